@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace radixel {
+
+// The value with its highest hexadecimal digit removed, for 16 <= r < 2^32;
+// any other value (NaN included) comes back unchanged. 26.5 gives 10.5.
+double StripLeadingDigit(double r);
+
+// The binary field's text: eight nibble patterns, most significant first. For
+// every whole value 0 to 4294967295 this is the 32-digit binary form; other
+// values give what the table-driven steps give (4294967296 gives 28 zeros).
+std::u16string WriteBinary(double v);
+
+namespace detail {
+
+// The table-driven steps themselves, for any value; WriteBinary takes a direct
+// path for the whole values 0 to 4294967295 that gives the identical text.
+std::u16string WriteBinaryBySteps(double v);
+
+} // namespace detail
+
+} // namespace radixel

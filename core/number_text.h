@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace radixel {
+
+// Value of the number at the start of the text. Blanks, tabs and line feeds are
+// skipped wherever they stand; reading stops at the first character that cannot
+// continue [sign] digits [. digits] [E|e [sign] digits]; a text with no number
+// reads as 0. Magnitudes beyond the double range read as infinity, or as 0 when
+// too small. Cost is linear in the part of the text that is read.
+double ReadNumber(std::u16string_view text);
+
+// Decimal text with one sign position in front: a blank for zero and positive
+// values, a minus sign for negative ones. Whole values below 10^15 are plain
+// digits; others have at most 15 significant digits, no zero before the point,
+// and an exponent form (" 1E+15", " 1E-05") where fixed digits would not do.
+// Infinities write " Infinity" and "-Infinity"; NaN writes " NaN".
+// Always uses the point, whatever the process locale.
+std::u16string WriteNumber(double value);
+
+// Octal and hexadecimal digits of the value rounded half to even, for rounded
+// values -2147483648 to 2147483647; negatives give their 32-bit two's-complement
+// digits. Any other value (out of range, infinite or NaN) gives the empty text.
+std::u16string OctalText(double value);
+std::u16string HexText(double value);
+
+// The whole part, toward zero.
+double Truncate(double value);
+
+// The first or last n characters; all of them when n reaches the length.
+std::u16string LeftChars(std::u16string_view text, std::size_t n);
+std::u16string RightChars(std::u16string_view text, std::size_t n);
+
+// Value of a one-character text: 0 to 9 for the digits, 0 for anything else.
+constexpr double DigitValue(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') ? static_cast<double>(c - u'0') : 0.0;
+}
+
+namespace detail {
+
+// Room for every text WriteNumber can produce.
+struct NumberText {
+    char16_t chars[32];
+    std::size_t size = 0;
+    std::u16string_view view() const { return {chars, size}; }
+};
+
+// WriteNumber without an allocation.
+NumberText WriteNumberText(double value);
+
+} // namespace detail
+
+} // namespace radixel
