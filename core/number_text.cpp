@@ -185,7 +185,7 @@ NumberText WriteNumberText(double value)
     }
     out.chars[out.size++] = value < 0 ? u'-' : u' ';
     const double magnitude = std::fabs(value);
-    char buffer[32];
+    char buffer[32] = {};
     std::to_chars_result result;
     if (magnitude < 1e15 && std::trunc(magnitude) == magnitude)
         result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));

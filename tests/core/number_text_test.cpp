@@ -1,0 +1,169 @@
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace radixel {
+namespace {
+
+struct ReadCase {
+    std::u16string_view text;
+    double value;
+};
+
+class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart)
+{
+    EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value) << "text of length " << GetParam().text.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
+    ReadCase{u"", 0}, ReadCase{u"abc", 0}, ReadCase{u"-", 0}, ReadCase{u"+", 0},
+    ReadCase{u"12abc", 12}, ReadCase{u"1 2", 12}, ReadCase{u"-7.5", -7.5}, ReadCase{u" 255", 255},
+    ReadCase{u"\t1\n2 3", 123}, ReadCase{u"- 4", -4}, ReadCase{u"+8", 8}, ReadCase{u"\r5", 0},
+    ReadCase{u".5", 0.5}, ReadCase{u"10.5", 10.5}, ReadCase{u"1.2.3", 1.2}, ReadCase{u"1--2", 1},
+    ReadCase{u"1E3", 1000}, ReadCase{u"2.5e-1", 0.25}, ReadCase{u"1 E + 2", 100}, ReadCase{u"7E", 7},
+    ReadCase{u"4294967295", 4294967295.0}, ReadCase{u" 4294967296", 4294967296.0},
+    ReadCase{u"00012", 12}, ReadCase{u"0.000125", 0.000125}, ReadCase{u"-0", 0},
+    ReadCase{u"1E400", std::numeric_limits<double>::infinity()}, ReadCase{u"-1e999999999999", -std::numeric_limits<double>::infinity()},
+    ReadCase{u"1E-400", 0}, ReadCase{u"\uFF11", 0}, ReadCase{u"&H10", 0}));
+
+TEST(ReadNumber, OneCharacterReadsAsItsDigitOrZero)
+{
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const char16_t ch = static_cast<char16_t>(c);
+        const double expected = (ch >= u'0' && ch <= u'9') ? ch - u'0' : 0;
+        ASSERT_EQ(ReadNumber(std::u16string_view(&ch, 1)), expected) << "character " << unsigned(c);
+        ASSERT_EQ(DigitValue(ch), expected) << "character " << unsigned(c);
+    }
+}
+
+TEST(ReadNumber, LongTextsReadExactlyAndInLinearTime)
+{
+    // A million digits: correctly rounded, and the rest of the text ignored.
+    std::u16string digits(1'000'000, u'9');
+    EXPECT_EQ(ReadNumber(digits), std::numeric_limits<double>::infinity());
+    std::u16string fraction = u"0." + std::u16string(1'000'000, u'0') + u"1";
+    EXPECT_EQ(ReadNumber(fraction), 0);
+    std::u16string small = u"1" + std::u16string(300, u'0') + u"E-300";
+    EXPECT_EQ(ReadNumber(small), 1);
+    std::u16string trailer = u"42" + std::u16string(1'000'000, u'x');
+    EXPECT_EQ(ReadNumber(trailer), 42);
+}
+
+struct WriteCase {
+    double value;
+    std::u16string_view text;
+};
+
+class WriteNumberTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteNumberTest, WritesWithOneSignPosition)
+{
+    EXPECT_EQ(WriteNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WriteNumberTest, testing::Values(
+    WriteCase{0, u" 0"}, WriteCase{-0.0, u" 0"}, WriteCase{15, u" 15"}, WriteCase{4294967295.0, u" 4294967295"},
+    WriteCase{-300, u"-300"}, WriteCase{0.5, u" .5"}, WriteCase{-0.25, u"-.25"}, WriteCase{10.5, u" 10.5"},
+    WriteCase{999999999999999.0, u" 999999999999999"}, WriteCase{8589934591.0, u" 8589934591"},
+    WriteCase{1e15, u" 1E+15"}, WriteCase{-123456789012345678.0, u"-1.23456789012346E+17"},
+    WriteCase{0.1 + 0.2, u" .3"}, WriteCase{1.0 / 3, u" .333333333333333"}, WriteCase{0.0001, u" .0001"},
+    WriteCase{0.00001, u" 1E-05"}, WriteCase{std::numeric_limits<double>::infinity(), u" Infinity"},
+    WriteCase{-std::numeric_limits<double>::infinity(), u"-Infinity"},
+    WriteCase{std::numeric_limits<double>::quiet_NaN(), u" NaN"},
+    WriteCase{std::numeric_limits<double>::max(), u" 1.79769313486232E+308"},
+    WriteCase{std::numeric_limits<double>::denorm_min(), u" 4.94065645841247E-324"}));
+
+TEST(WriteNumber, IgnoresTheProcessLocale)
+{
+    const char *locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "C.UTF-8"};
+    for (const char *name : locales) {
+        if (!std::setlocale(LC_ALL, name))
+            continue;
+        EXPECT_EQ(WriteNumber(10.5), u" 10.5") << name;
+        EXPECT_EQ(ReadNumber(u"10.5"), 10.5) << name;
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(WriteNumber, ReadsBackEveryWholeValueBelow10To15)
+{
+    const double samples[] = {1, 9, 10, 99, 12345, 2147483648.0, 4294967296.0, 123456789012345.0, 999999999999999.0};
+    for (double v : samples) {
+        EXPECT_EQ(ReadNumber(WriteNumber(v)), v);
+        EXPECT_EQ(ReadNumber(WriteNumber(-v)), -v);
+    }
+}
+
+struct RadixCase {
+    double value;
+    std::u16string_view octal;
+    std::u16string_view hex;
+};
+
+class RadixTextTest : public testing::TestWithParam<RadixCase> {};
+
+TEST_P(RadixTextTest, WritesThirtyTwoBitDigits)
+{
+    EXPECT_EQ(OctalText(GetParam().value), GetParam().octal);
+    EXPECT_EQ(HexText(GetParam().value), GetParam().hex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RadixTextTest, testing::Values(
+    RadixCase{0, u"0", u"0"}, RadixCase{8, u"10", u"8"}, RadixCase{255, u"377", u"FF"},
+    RadixCase{2.5, u"2", u"2"}, RadixCase{3.5, u"4", u"4"}, RadixCase{-0.5, u"0", u"0"},
+    RadixCase{10.5, u"12", u"A"}, RadixCase{10.51, u"13", u"B"}, RadixCase{-1.5, u"37777777776", u"FFFFFFFE"},
+    RadixCase{2147483647, u"17777777777", u"7FFFFFFF"}, RadixCase{2147483647.5, u"", u""},
+    RadixCase{-1, u"37777777777", u"FFFFFFFF"}, RadixCase{-5, u"37777777773", u"FFFFFFFB"},
+    RadixCase{-2147483648.0, u"20000000000", u"80000000"}, RadixCase{-2147483648.5, u"20000000000", u"80000000"},
+    // No 32-bit form: the empty text.
+    RadixCase{-2147483648.6, u"", u""}, RadixCase{2147483648.0, u"", u""}, RadixCase{-1e300, u"", u""},
+    RadixCase{std::numeric_limits<double>::infinity(), u"", u""},
+    RadixCase{-std::numeric_limits<double>::infinity(), u"", u""},
+    RadixCase{std::numeric_limits<double>::quiet_NaN(), u"", u""}));
+
+TEST(EntryFields, ShowTheOverflowMessagesWhereThereIsNoThirtyTwoBitForm)
+{
+    EXPECT_EQ(OctalFieldText(255), u"377");
+    EXPECT_EQ(HexFieldText(255), u"FF");
+    for (double v : {2147483647.5, 2147483648.0, 8589934591.0, -2147483649.0, -1e300,
+                     std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(OctalFieldText(v), u"Result-Overflow") << v;
+        EXPECT_EQ(HexFieldText(v), u"Result is a Overflow") << v;
+    }
+    EXPECT_EQ(OctalFieldText(-2147483648.0), u"20000000000");
+}
+
+TEST(TextPrimitives, TruncateAndCut)
+{
+    EXPECT_EQ(Truncate(2.9), 2);
+    EXPECT_EQ(Truncate(-2.9), -2);
+    EXPECT_EQ(RightChars(u"abc", 5), u"abc");
+    EXPECT_EQ(RightChars(u"abc", 2), u"bc");
+    EXPECT_EQ(RightChars(u"abc", 0), u"");
+    EXPECT_EQ(LeftChars(u"abc", 0), u"");
+    EXPECT_EQ(LeftChars(u"abc", 2), u"ab");
+    EXPECT_EQ(LeftChars(u"abc", 9), u"abc");
+}
+
+TEST(TextPrimitives, ComparisonIsOrdinal)
+{
+    // The binary writer relies on these relations.
+    EXPECT_LT(std::u16string_view(u" "), u"-");
+    EXPECT_LT(std::u16string_view(u"-"), u".");
+    EXPECT_LT(std::u16string_view(u"."), u"0");
+    EXPECT_LT(std::u16string_view(u"9"), u"A");
+    EXPECT_LT(std::u16string_view(u"A"), u"a");
+    EXPECT_LT(std::u16string_view(u" 9"), u"10");
+    EXPECT_LT(std::u16string_view(u"1"), u"10");
+    EXPECT_GT(std::u16string_view(u"\uFFFF"), u"z");
+}
+
+} // namespace
+} // namespace radixel
