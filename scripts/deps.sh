@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev clang-14 \
-libclang-rt-14-dev xvfb xdotool imagemagick fonts-dejavu-core"
+libclang-rt-14-dev xvfb xdotool imagemagick fonts-dejavu-core fonts-liberation2"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace radixel {
+
+class EntryField;
+
+// The converter window: four entry fields, their captions and the hand picture.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private:
+    void text1KeyPress();
+    void text2KeyPress();
+    void text3KeyPress();
+    void text4KeyPress();
+
+    EntryField *m_text1 = nullptr;
+    EntryField *m_text2 = nullptr;
+    EntryField *m_text3 = nullptr;
+    EntryField *m_text4 = nullptr;
+
+    // The working value, read by the binary writer only.
+    double m_workingValue = 0;
+};
+
+} // namespace radixel

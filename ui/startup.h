@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace radixel {
+
+class Form1;
+class TradeMark;
+
+// The program's start-up: the title window first, the converter window after
+// a click on its picture.
+class Startup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Startup(QObject *parent = nullptr);
+    ~Startup() override;
+
+    void start();
+
+    TradeMark *titleWindow() const;
+    Form1 *converterWindow() const;
+
+signals:
+    // No window of the program is left: the program ends.
+    void finished();
+
+private:
+    QPointer<TradeMark> m_title;
+    QPointer<Form1> m_converter;
+};
+
+} // namespace radixel
