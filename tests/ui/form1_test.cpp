@@ -1,0 +1,442 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using radixel::Form1;
+
+namespace {
+
+const QString kOctalOverflow = QStringLiteral("Result-Overflow");
+const QString kHexOverflow = QStringLiteral("Result is a Overflow");
+
+QString Zeros(int n)
+{
+    return QString(n, QLatin1Char('0'));
+}
+
+QString Ones(int n)
+{
+    return QString(n, QLatin1Char('1'));
+}
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void decimalEntry_data();
+    void decimalEntry();
+    void octalEntry_data();
+    void octalEntry();
+    void hexEntry_data();
+    void hexEntry();
+    void binaryEntry_data();
+    void binaryEntry();
+
+    void eachKeyConvertsTheTextBeforeIt();
+    void backspaceConvertsTheTextBeforeTheDeletion();
+    void firstKeyIntoAnEmptyField_data();
+    void firstKeyIntoAnEmptyField();
+    void keysThatTrigger_data();
+    void keysThatTrigger();
+    void keysThatDoNotTrigger_data();
+    void keysThatDoNotTrigger();
+    void inputMethodCommitTriggers();
+    void fieldsHoldAMillionCharacters_data();
+    void fieldsHoldAMillionCharacters();
+
+    void layout();
+    void focusOrderAndAccessibility();
+
+private:
+    QLineEdit *field(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
+    void type(const char *name, const QString &keys);
+    QStringList texts() const;
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void Form1Test::init()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void Form1Test::cleanup()
+{
+    m_form.reset();
+}
+
+void Form1Test::type(const char *name, const QString &keys)
+{
+    QLineEdit *target = field(name);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClicks(target, keys);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+QStringList Form1Test::texts() const
+{
+    return {field("Text1")->text(), field("Text2")->text(), field("Text3")->text(), field("Text4")->text()};
+}
+
+void Form1Test::decimalEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("octal");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("binary");
+
+    QTest::newRow("255") << "255" << "377" << "FF" << Zeros(24) + Ones(8);
+    QTest::newRow("largest 32-bit") << "2147483647" << "17777777777" << "7FFFFFFF" << "0" + Ones(31);
+    QTest::newRow("one above the limit") << "2147483648" << kOctalOverflow << kHexOverflow << "1" + Zeros(31);
+    QTest::newRow("largest binary") << "4294967295" << kOctalOverflow << kHexOverflow << Ones(32);
+    QTest::newRow("minus one") << "-1" << "37777777777" << "FFFFFFFF" << Zeros(28) + "0001";
+    QTest::newRow("smallest 32-bit") << "-2147483648" << "20000000000" << "80000000" << "1000";
+    QTest::newRow("below the 32-bit range") << "-2147483649" << kOctalOverflow << kHexOverflow << "1001";
+    QTest::newRow("trailing letters") << "12abc" << "14" << "C" << Zeros(28) + "1100";
+    QTest::newRow("half goes to even") << "10.5" << "12" << "A" << Zeros(28) + "0101";
+    QTest::newRow("not a number") << "abc" << "0" << "0" << Zeros(32);
+}
+
+void Form1Test::decimalEntry()
+{
+    QFETCH(QString, octal);
+    QFETCH(QString, hex);
+    QFETCH(QString, binary);
+    QFETCH(QString, typed);
+    type("Text1", typed);
+    QCOMPARE(texts(), QStringList({typed, octal, hex, binary}));
+}
+
+void Form1Test::octalEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("binary");
+
+    QTest::newRow("377") << "377" << " 255" << "FF" << Zeros(24) + Ones(8);
+    QTest::newRow("largest 32-bit") << "17777777777" << " 2147483647" << "7FFFFFFF" << "0" + Ones(31);
+    QTest::newRow("one above the limit") << "20000000000" << " 2147483648" << kHexOverflow << "1" + Zeros(31);
+    QTest::newRow("eleven sevens") << "77777777777" << " 8589934591" << kHexOverflow << Ones(24) + "0101";
+    QTest::newRow("nine counts nine") << "19" << " 17" << "11" << Zeros(27) + "10001";
+}
+
+void Form1Test::octalEntry()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, hex);
+    QFETCH(QString, binary);
+    QFETCH(QString, typed);
+    type("Text2", typed);
+    QCOMPARE(texts(), QStringList({decimal, typed, hex, binary}));
+}
+
+void Form1Test::hexEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("octal");
+    QTest::addColumn<QString>("binary");
+
+    QTest::newRow("FF") << "FF" << " 255" << "377" << Zeros(24) + Ones(8);
+    QTest::newRow("lower case counts 0") << "ff" << " 0" << "0" << Zeros(32);
+    QTest::newRow("largest 32-bit") << "7FFFFFFF" << " 2147483647" << "17777777777" << "0" + Ones(31);
+    QTest::newRow("one above the limit") << "80000000" << " 2147483648" << kOctalOverflow << "1" + Zeros(31);
+    QTest::newRow("eight Fs") << "FFFFFFFF" << " 4294967295" << kOctalOverflow << Ones(32);
+}
+
+void Form1Test::hexEntry()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, octal);
+    QFETCH(QString, binary);
+    QFETCH(QString, typed);
+    type("Text3", typed);
+    QCOMPARE(texts(), QStringList({decimal, octal, typed, binary}));
+}
+
+void Form1Test::binaryEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("octal");
+    QTest::addColumn<QString>("hex");
+
+    QTest::newRow("1010") << "1010" << " 10" << "12" << "A";
+    QTest::newRow("101 kept as typed") << "101" << " 5" << "5" << "5";
+    QTest::newRow("eight ones") << Ones(8) << " 255" << "377" << "FF";
+    QTest::newRow("31 ones") << Ones(31) << " 2147483647" << "17777777777" << "7FFFFFFF";
+    QTest::newRow("one and 31 zeros") << "1" + Zeros(31) << " 2147483648" << kOctalOverflow << kHexOverflow;
+    QTest::newRow("32 ones") << Ones(32) << " 4294967295" << kOctalOverflow << kHexOverflow;
+}
+
+void Form1Test::binaryEntry()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, octal);
+    QFETCH(QString, hex);
+    QFETCH(QString, typed);
+    type("Text4", typed);
+    QCOMPARE(texts(), QStringList({decimal, octal, hex, typed}));
+}
+
+void Form1Test::eachKeyConvertsTheTextBeforeIt()
+{
+    QLineEdit *decimal = field("Text1");
+    decimal->setFocus();
+    const struct {
+        char key;
+        const char *octalAfter;
+    } steps[] = {{'2', "0"}, {'5', "2"}, {'5', "31"}};
+    for (const auto &step : steps) {
+        QTest::keyClick(decimal, step.key);
+        QCOMPARE(field("Text2")->text(), QString::fromLatin1(step.octalAfter));
+    }
+    QCOMPARE(decimal->text(), QStringLiteral("255"));
+    QTest::keyClick(decimal, Qt::Key_Return);
+    QCOMPARE(field("Text2")->text(), QStringLiteral("377"));
+    QCOMPARE(decimal->text(), QStringLiteral("255"));
+}
+
+void Form1Test::backspaceConvertsTheTextBeforeTheDeletion()
+{
+    type("Text3", QStringLiteral("FF"));
+    QLineEdit *hex = field("Text3");
+    QTest::keyClick(hex, Qt::Key_Backspace);
+    QCOMPARE(hex->text(), QStringLiteral("F"));
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 255"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 15"));
+    QCOMPARE(field("Text2")->text(), QStringLiteral("17"));
+}
+
+void Form1Test::firstKeyIntoAnEmptyField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("decimal") << "Text1" << QStringList({"7", "0", "0", Zeros(32)});
+    QTest::newRow("octal") << "Text2" << QStringList({" 0", "7", "0", Zeros(32)});
+    QTest::newRow("hexadecimal") << "Text3" << QStringList({" 0", "0", "7", Zeros(32)});
+    QTest::newRow("binary") << "Text4" << QStringList({" 0", "0", "0", "1"});
+}
+
+void Form1Test::firstKeyIntoAnEmptyField()
+{
+    QFETCH(QStringList, expected);
+    QFETCH(QString, name);
+    QLineEdit *target = field(name.toLatin1().constData());
+    target->setFocus();
+    QTest::keyClick(target, name == QLatin1String("Text4") ? '1' : '7');
+    QCOMPARE(texts(), expected);
+}
+
+void Form1Test::keysThatTrigger_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("fieldAfter");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << int(Qt::NoModifier) << "12";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << "12";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << int(Qt::NoModifier) << "1";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << int(Qt::NoModifier) << "12";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << "12";
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << int(Qt::NoModifier) << "12 ";
+    QTest::newRow("letter") << int(Qt::Key_Q) << "q" << int(Qt::NoModifier) << "12q";
+}
+
+// A character key runs the sequence on "12" and then takes its usual effect.
+void Form1Test::keysThatTrigger()
+{
+    QFETCH(QString, fieldAfter);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QLineEdit *decimal = field("Text1");
+    decimal->setFocus();
+    decimal->setText(QStringLiteral("12"));
+    QTest::sendKeyEvent(QTest::Click, decimal, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(field("Text2")->text(), QStringLiteral("14"));
+    QCOMPARE(field("Text3")->text(), QStringLiteral("C"));
+    QCOMPARE(decimal->text(), fieldAfter);
+}
+
+void Form1Test::keysThatDoNotTrigger_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Left") << int(Qt::Key_Left) << QString();
+    QTest::newRow("Right") << int(Qt::Key_Right) << QString();
+    QTest::newRow("Up") << int(Qt::Key_Up) << QString();
+    QTest::newRow("Home") << int(Qt::Key_Home) << QString();
+    QTest::newRow("End") << int(Qt::Key_End) << QString();
+    QTest::newRow("Delete with its X11 character") << int(Qt::Key_Delete) << "\x7f";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t";
+    QTest::newRow("F2") << int(Qt::Key_F2) << QString();
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << QString();
+    QTest::newRow("Control") << int(Qt::Key_Control) << QString();
+}
+
+void Form1Test::keysThatDoNotTrigger()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QLineEdit *decimal = field("Text1");
+    decimal->setFocus();
+    decimal->setText(QStringLiteral("12"));
+    decimal->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, decimal, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(field("Text2")->text(), QString());
+    QCOMPARE(field("Text3")->text(), QString());
+    QCOMPARE(field("Text4")->text(), QString());
+}
+
+void Form1Test::inputMethodCommitTriggers()
+{
+    QLineEdit *hex = field("Text3");
+    hex->setFocus();
+    hex->setText(QStringLiteral("A"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("B"));
+    QApplication::sendEvent(hex, &commit);
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 10"));
+    QCOMPARE(hex->text(), QStringLiteral("AB"));
+
+    QInputMethodEvent preedit(QStringLiteral("C"), {});
+    QApplication::sendEvent(hex, &preedit);
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 10"));
+}
+
+void Form1Test::fieldsHoldAMillionCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QChar>("filler");
+    QTest::addColumn<QStringList>("expected"); // with the field's own text left out
+
+    QTest::newRow("decimal") << "Text1" << QChar('1') << QStringList({kOctalOverflow, kHexOverflow, QString()});
+    QTest::newRow("octal") << "Text2" << QChar('7') << QStringList({" 8589934591", kHexOverflow, Ones(24) + "0101"});
+    QTest::newRow("hexadecimal") << "Text3" << QChar('F') << QStringList({" 4294967295", kOctalOverflow, Ones(32)});
+    QTest::newRow("binary") << "Text4" << QChar('1') << QStringList({" 4294967295", kOctalOverflow, kHexOverflow});
+}
+
+void Form1Test::fieldsHoldAMillionCharacters()
+{
+    QFETCH(QStringList, expected);
+    QFETCH(QString, name);
+    QFETCH(QChar, filler);
+    QLineEdit *target = field(name.toLatin1().constData());
+    target->setFocus();
+    target->setText(QString(1'000'000, filler));
+    target->end(false);
+    QTest::keyClick(target, filler.toLatin1());
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->text().size(), 1'000'001);
+    QStringList others = texts();
+    others.removeAt(name.back().digitValue() - 1);
+    QCOMPARE(others, expected);
+}
+
+void Form1Test::layout()
+{
+    if (!qFuzzyCompare(m_form->screen()->logicalDotsPerInchX(), 96.0))
+        QSKIP("pixel places are checked at 96 DPI");
+
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Radixel "));
+    QCOMPARE(m_form->frameGeometry().size(), QSize(572, 228));
+
+    const struct {
+        const char *name;
+        QRect place;
+    } fields[] = {
+        {"Text1", QRect(8, 64, 185, 28)},
+        {"Text2", QRect(200, 64, 145, 28)},
+        {"Text3", QRect(352, 64, 217, 28)},
+        {"Text4", QRect(8, 160, 457, 37)},
+    };
+    for (const auto &f : fields) {
+        QLineEdit *edit = field(f.name);
+        QCOMPARE(edit->geometry(), f.place);
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QVERIFY(edit->font().bold());
+        QCOMPARE(edit->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    }
+    QCOMPARE(field("Text4")->font().pointSizeF(), 18.0);
+    QCOMPARE(field("Text1")->font().pointSizeF(), 12.0);
+
+    const struct {
+        const char *name;
+        const char *text;
+        QPoint place;
+    } captions[] = {
+        {"Label1", "Decimal Number", {8, 32}},
+        {"Label2", "Octal Number", {200, 32}},
+        {"Label3", "Hexadecimal Number", {352, 32}},
+        {"Label5", "Binary Number                                     First Bit Here", {8, 136}},
+    };
+    for (const auto &c : captions) {
+        auto *label = m_form->findChild<QLabel *>(QLatin1String(c.name));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(c.text));
+        QCOMPARE(label->pos(), c.place);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QVERIFY(label->font().italic());
+        QCOMPARE(label->font().pointSizeF(), 13.5);
+    }
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label5"))->text().size(), 64);
+
+    auto *picture = m_form->findChild<QLabel *>(QStringLiteral("Picture1"));
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), QRect(440, 128, 32, 32));
+    QVERIFY(!picture->pixmap().isNull());
+    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+
+    QWidget *client = m_form->centralWidget();
+    QCOMPARE(client->palette().color(QPalette::Window), QColor(0, 0, 192));
+    const QImage shot = client->grab().toImage();
+    QCOMPARE(shot.pixelColor(300, 120), QColor(0, 0, 192));
+    QCOMPARE(shot.pixelColor(100, 80), m_form->palette().color(QPalette::Base));
+
+    m_form->resize(900, 500);
+    QCOMPARE(field("Text4")->geometry(), QRect(8, 160, 457, 37));
+}
+
+void Form1Test::focusOrderAndAccessibility()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field("Text1")));
+    const char *order[] = {"Text2", "Text3", "Picture1", "Text4", "Text1"};
+    for (const char *name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+    const struct {
+        const char *field;
+        const char *label;
+    } pairs[] = {{"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"}, {"Text4", "Label5"}};
+    for (const auto &p : pairs) {
+        auto *label = m_form->findChild<QLabel *>(QLatin1String(p.label));
+        QCOMPARE(label->buddy(), static_cast<QWidget *>(field(p.field)));
+        QCOMPARE(field(p.field)->accessibleName(), label->text());
+        QVERIFY(field(p.field)->maxLength() > 1'000'000);
+    }
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
