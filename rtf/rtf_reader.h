@@ -24,6 +24,7 @@ struct Run {
 
 struct Paragraph {
     std::vector<Run> runs;
+    bool operator==(const Paragraph &) const = default;
 };
 
 struct Font {
@@ -31,6 +32,7 @@ struct Font {
     std::string family;   // "swiss", "roman", ... without the \f
     int charset = 0;
     std::u16string name;  // without the trailing ';'
+    bool operator==(const Font &) const = default;
 };
 
 struct Color {
@@ -38,6 +40,7 @@ struct Color {
     int green = 0;
     int blue = 0;
     bool automatic = false; // an empty entry: the reader's default colour
+    bool operator==(const Color &) const = default;
 };
 
 struct Document {
@@ -50,6 +53,7 @@ struct Document {
 
 // Reads an RTF document. Never fails: what cannot be understood is skipped.
 // Linear in the input; nesting deeper than a fixed cap is read flat.
+// When the input opens with a group, reading ends where that group closes.
 Document ReadRtf(std::string_view bytes);
 
 } // namespace radixel::rtf
