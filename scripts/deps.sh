@@ -3,7 +3,7 @@
 # Does nothing when every package is already there.
 set -eu
 
-PACKAGES="cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev clang-14 \
+PACKAGES="cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev clang-14 \
 libclang-rt-14-dev xvfb xdotool imagemagick fonts-dejavu-core fonts-liberation2"
 
 missing=""
