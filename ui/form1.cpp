@@ -1,12 +1,18 @@
 #include "form1.h"
 
+#include "aboutbox.h"
 #include "conversion.h"
 #include "entry_field.h"
+#include "form2.h"
 #include "metrics.h"
 #include "text_bridge.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
 
@@ -58,6 +64,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Radixel "));
     setWindowIcon(QIcon(QStringLiteral(":/radixel.xpm")));
+    createMenus();
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
@@ -118,6 +125,45 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     connect(m_text4, &EntryField::characterKeyPressed, this, &Form1::text4KeyPress);
 
     CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
+}
+
+// Access keys only: no command has a shortcut key.
+void Form1::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    QAction *exitAction = bar->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("Exit"));
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    QAction *helpFile = help->addAction(QStringLiteral("Help &File"));
+    helpFile->setObjectName(QStringLiteral("HelpFile"));
+    QAction *about = help->addAction(QStringLiteral("&About Radixel"));
+    about->setObjectName(QStringLiteral("About"));
+
+    connect(exitAction, &QAction::triggered, this, &Form1::exitClick);
+    connect(helpFile, &QAction::triggered, this, &Form1::helpFileClick);
+    connect(about, &QAction::triggered, this, &Form1::aboutClick);
+}
+
+void Form1::exitClick()
+{
+    QCoreApplication::quit();
+}
+
+void Form1::helpFileClick()
+{
+    Form2 form2(this);
+    form2.exec();
+    // Takes the keyboard back where no window manager hands it over on close.
+    activateWindow();
+}
+
+void Form1::aboutClick()
+{
+    Aboutbox aboutbox(this);
+    aboutbox.exec();
+    // Takes the keyboard back where no window manager hands it over on close.
+    activateWindow();
 }
 
 void Form1::text1KeyPress()

@@ -17,6 +17,11 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 private:
+    void createMenus();
+    void exitClick();
+    void helpFileClick();
+    void aboutClick();
+
     void text1KeyPress();
     void text2KeyPress();
     void text3KeyPress();
