@@ -539,6 +539,8 @@ private:
         case Kind::Character: AddChar(word.character); break;
         case Kind::UnicodeSkip: state.fallbackCount = hasParam ? std::clamp(param, 0, kMaxFallbackSkip) : 1; break;
         case Kind::Unicode: {
+            if (!hasParam)
+                break;
             int unit = std::clamp(param, -32768, 65535);
             if (unit < 0)
                 unit += 65536;

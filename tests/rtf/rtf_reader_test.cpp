@@ -104,6 +104,10 @@ const BodyCase kSymbols[] = {
     {"NonBreakingSpaceAndHyphen", R"({\rtf1 a\~b\_c})", {{{u"a\u00A0b\u2011c", F()}}}},
     {"OptionalHyphenAndUnknownSymbolsVanish", R"({\rtf1 a\-b\|c\:d})", {{{u"abcd", F()}}}},
     {"HexIn1252", R"({\rtf1\ansi\ansicpg1252 \'80\'e9\'E9\'9f\'41\'a0})", {{{u"\u20AC\u00E9\u00E9\u0178A\u00A0", F()}}}},
+    {"Every1252ByteFrom80To9F",
+     R"({\rtf1 \'80\'81\'82\'83\'84\'85\'86\'87\'88\'89\'8a\'8b\'8c\'8d\'8e\'8f)"
+     R"(\'90\'91\'92\'93\'94\'95\'96\'97\'98\'99\'9a\'9b\'9c\'9d\'9e\'9f})",
+     {{{u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ", F()}}}},
     {"RawHighBytesIn1252", "{\\rtf1 caf\xe9 \x93q\x94}", {{{u"caf\u00E9 \u201Cq\u201D", F()}}}},
     {"OtherCodePageFallsBackToLatin1", R"({\rtf1\ansicpg1250 \'80\'e9})", {{{u"\u0080\u00E9", F()}}}},
     {"SymbolWords", R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
@@ -121,7 +125,8 @@ const BodyCase kUnicode[] = {
     {"NegativeIsPlus65536", R"({\rtf1 \u-3913?})", {{{u"\uF0B7", F()}}}},
     {"SurrogatePairAsTwoWords", R"({\rtf1 \u-10179?\u-8694?})", {{{u"\U0001F60A", F()}}}},
     {"UcIsScopedPerGroup", R"({\rtf1\uc2{\uc0\u8364 a}\u8364 bcd})", {{{u"\u20ACa\u20ACd", F()}}}},
-    {"GroupEndStopsFallback", R"({\rtf1\uc3{\u8364 a}bc})", {{{u"\u20ACbc", F()}}}},
+    {"UcInheritedAndGroupEndStopsFallback", R"({\rtf1\uc3{\u8364 ab}cd})", {{{u"\u20ACcd", F()}}}},
+    {"WithoutParameterIsIgnored", R"({\rtf1 a\u b})", {{{u"ab", F()}}}},
     {"CrLfIsNotAFallbackChar", "{\\rtf1\\u8364\r\n?x}", {{{u"\u20ACx", F()}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Unicode, Body, ::testing::ValuesIn(kUnicode),
