@@ -1,0 +1,209 @@
+// The conversion core under libFuzzer: the input as UTF-16LE text through the
+// readers and each field's key-press sequence, and its first 8 bytes as a double
+// through the writers. Any broken invariant traps.
+
+#include "conversion.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace radixel;
+
+void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+bool IsWhole(double x)
+{
+    return std::isfinite(x) && std::trunc(x) == x;
+}
+
+bool OnlyChars(std::u16string_view text, std::u16string_view allowed)
+{
+    return text.find_first_not_of(allowed) == std::u16string_view::npos;
+}
+
+void CheckBinaryText(const std::u16string &text)
+{
+    Require(text.size() <= 32 && text.size() % 4 == 0);
+    Require(OnlyChars(text, u"01"));
+}
+
+// The 32-bit form the octal and hexadecimal texts must stand for, or -1 for none.
+double ExpectedPattern(double x)
+{
+    if (!(x > -2147483649.0 && x < 2147483648.0))
+        return -1;
+    const double rounded = std::nearbyint(x); // half to even in the default mode
+    if (rounded < -2147483648.0 || rounded > 2147483647.0)
+        return -1;
+    return rounded < 0 ? rounded + 4294967296.0 : rounded;
+}
+
+void CheckRadixTexts(double x)
+{
+    const std::u16string octal = OctalText(x);
+    const std::u16string hex = HexText(x);
+    Require(octal.size() <= 11 && OnlyChars(octal, u"01234567"));
+    Require(octal.size() < 11 || octal[0] <= u'3');
+    Require(hex.size() <= 8 && OnlyChars(hex, u"0123456789ABCDEF"));
+    const double expected = ExpectedPattern(x);
+    if (expected < 0) {
+        Require(octal.empty() && hex.empty());
+    } else {
+        Require(!octal.empty() && !hex.empty());
+        Require(octal.size() == 1 || octal[0] != u'0');
+        Require(hex.size() == 1 || hex[0] != u'0');
+        Require(ReadOctal(octal) == expected && ReadHex(hex) == expected);
+    }
+}
+
+void CheckFieldTexts(double x)
+{
+    const std::u16string octal = OctalFieldText(x);
+    const std::u16string hex = HexFieldText(x);
+    if (x > OverflowLimit || ExpectedPattern(x) < 0) {
+        Require(octal == OctalOverflowMessage && hex == HexOverflowMessage);
+    } else {
+        Require(octal == OctalText(x) && hex == HexText(x));
+    }
+}
+
+void CheckBinaryOf(double x)
+{
+    const std::u16string binary = WriteBinary(x);
+    CheckBinaryText(binary);
+    if (IsWhole(x) && x >= 0 && x <= 4294967295.0) {
+        Require(binary.size() == 32);
+        Require(binary == detail::WriteBinaryBySteps(x));
+        Require(ReadBinary(binary) == x);
+    }
+}
+
+// The decimal text of x, as WriteNumber wrote it.
+void CheckDecimalText(double x, const std::u16string &text)
+{
+    Require(!text.empty() && text.size() <= 32 && (text[0] == u' ' || text[0] == u'-'));
+    if (std::isnan(x)) {
+        Require(text == u" NaN");
+        return;
+    }
+    const double back = ReadNumber(text);
+    if (IsWhole(x) && std::fabs(x) < 1e15) {
+        Require(OnlyChars(std::u16string_view(text).substr(1), u"0123456789"));
+        Require(back == x);
+    } else if (std::fabs(x) <= 1e308) {
+        // Fifteen significant digits read back within a few units in the 15th.
+        Require(std::fabs(back - x) <= 1e-14 * std::fabs(x));
+    } else {
+        Require(std::isinf(back) || std::fabs(back - x) <= 1e-14 * std::fabs(x));
+    }
+}
+
+void CheckDecimalOf(double x)
+{
+    CheckDecimalText(x, WriteNumber(x));
+}
+
+void CheckReaders(std::u16string_view text)
+{
+    const double number = ReadNumber(text);
+    Require(!std::isnan(number));
+    const double octal = ReadOctal(text);
+    Require(IsWhole(octal) && octal >= 0 && octal <= 11044201617.0);
+    const double hex = ReadHex(text);
+    Require(IsWhole(hex) && hex >= 0 && hex <= 4294967295.0);
+    const double binary = ReadBinary(text);
+    Require(IsWhole(binary) && binary >= 0 && binary <= 4294967295.0);
+}
+
+void DecimalSequence(std::u16string_view text)
+{
+    const double working = ReadNumber(text);
+    CheckFieldTexts(working);
+    CheckBinaryOf(working);
+}
+
+// The octal and hexadecimal fields write the decimal text and read it back for the binary field.
+void ThroughDecimal(double total)
+{
+    const std::u16string decimal = WriteNumber(total);
+    CheckDecimalText(total, decimal);
+    CheckBinaryOf(ReadNumber(decimal));
+}
+
+void OctalSequence(std::u16string_view text)
+{
+    const double total = ReadOctal(text);
+    CheckFieldTexts(total);
+    ThroughDecimal(total);
+}
+
+void HexSequence(std::u16string_view text)
+{
+    const double total = ReadHex(text);
+    CheckFieldTexts(total);
+    ThroughDecimal(total);
+}
+
+void BinarySequence(std::u16string_view text)
+{
+    const double total = ReadBinary(text);
+    CheckDecimalOf(total);
+    CheckFieldTexts(total);
+}
+
+void CheckValue(double x)
+{
+    CheckDecimalOf(x);
+    CheckRadixTexts(x);
+    CheckFieldTexts(x);
+    CheckBinaryOf(x);
+
+    const double stripped = StripLeadingDigit(x);
+    if (x >= 16 && x < 4294967296.0) {
+        Require(stripped >= 0 && stripped < x);
+        double weight = 16;
+        while (weight * 16 <= x)
+            weight *= 16;
+        Require(stripped < weight && std::fmod(x - stripped, weight) == 0);
+    } else {
+        Require(std::memcmp(&stripped, &x, sizeof x) == 0 || (std::isnan(stripped) && std::isnan(x)));
+    }
+
+    const double whole = Truncate(x);
+    if (std::isfinite(x))
+        Require(IsWhole(whole) && std::fabs(whole) <= std::fabs(x) && std::fabs(x - whole) < 1);
+    else
+        Require(std::isnan(x) ? std::isnan(whole) : whole == x);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::u16string text(size / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+
+    CheckReaders(text);
+    DecimalSequence(text);
+    OctalSequence(text);
+    HexSequence(text);
+    BinarySequence(text);
+
+    if (size >= 8) {
+        double x;
+        std::memcpy(&x, data, sizeof x);
+        CheckValue(x);
+    }
+    return 0;
+}
