@@ -1,10 +1,111 @@
 #include "trademark.h"
 
+#include "metrics.h"
+#include "title_drawing.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPainter>
+#include <QResizeEvent>
+
 namespace radixel {
+
+namespace {
+
+constexpr int kOuterWidthTwips = 9945;
+constexpr int kOuterHeightTwips = 6960;
+constexpr int kPictureHeightTwips = 6975;
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+QImage PictureBox::image() const
+{
+    return m_image;
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.drawImage(QPointF(0, 0), m_image);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasPressed = m_leftPressed;
+    m_leftPressed = false;
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
 
 TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TradeMark"));
+    setWindowTitle(QStringLiteral("Trade Mark"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(MsSansSerif(8.25, true));
+
+    m_picture1 = new PictureBox(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    QPalette colours = m_picture1->palette();
+    colours.setColor(QPalette::Window, kTitleBackground);
+    colours.setColor(QPalette::WindowText, kTitleText);
+    m_picture1->setPalette(colours);
+    m_picture1->setAccessibleName(windowTitle());
+
+    connect(m_picture1, &PictureBox::clicked, this, &TradeMark::picture1Click);
+
+    formLoad();
+}
+
+PictureBox *TradeMark::picture1() const
+{
+    return m_picture1;
+}
+
+void TradeMark::resizeEvent(QResizeEvent *event)
+{
+    // Aligned to the top: always the client's full width, its own height.
+    m_picture1->setGeometry(0, 0, event->size().width(), TwipsSize(this, 0, kPictureHeightTwips).height());
+}
+
+void TradeMark::formLoad()
+{
+    CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
+    m_picture1->setGeometry(0, 0, width(), TwipsSize(this, 0, kPictureHeightTwips).height());
+
+    const QPalette &colours = m_picture1->palette();
+    QImage image = NewPictureImage(m_picture1->size(), m_picture1->devicePixelRatioF(),
+                                   colours.color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(m_picture1->font());
+    DrawTitle(painter, m_picture1->fontMetrics(), colours.color(QPalette::WindowText));
+    painter.end();
+    m_picture1->setImage(image);
+}
+
+void TradeMark::picture1Click()
+{
+    emit continueRequested();
 }
 
 } // namespace radixel
