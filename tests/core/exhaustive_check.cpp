@@ -63,35 +63,29 @@ void BinaryDigits(std::uint32_t bits, char16_t (&out)[32])
         out[i] = static_cast<char16_t>(u'0' + ((bits >> (31 - i)) & 1u));
 }
 
-// Digits of a non-negative value in base 2^shift, without leading zeros; returns the length.
-std::size_t RadixDigits(std::uint32_t bits, unsigned shift, char16_t (&out)[16])
+// Digits of a value in base 2^shift without leading zeros, written at the end of out.
+std::u16string_view RadixDigits(std::uint32_t bits, unsigned shift, char16_t (&out)[16])
 {
     constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     const std::uint32_t mask = (1u << shift) - 1;
-    char16_t reversed[16];
-    std::size_t n = 0;
+    char16_t *p = out + 16;
     do {
-        reversed[n++] = kDigits[bits & mask];
+        *--p = kDigits[bits & mask];
         bits >>= shift;
     } while (bits != 0);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = reversed[n - 1 - i];
-    return n;
+    return {p, static_cast<std::size_t>(out + 16 - p)};
 }
 
-// The decimal field's text for a whole value: a blank, then the digits.
-std::size_t DecimalText(std::uint32_t value, char16_t (&out)[16])
+// The decimal field's text for a whole value: a blank, then the digits, at the end of out.
+std::u16string_view DecimalText(std::uint32_t value, char16_t (&out)[16])
 {
-    char16_t reversed[16];
-    std::size_t n = 0;
+    char16_t *p = out + 16;
     do {
-        reversed[n++] = static_cast<char16_t>(u'0' + value % 10);
+        *--p = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
     } while (value != 0);
-    out[0] = u' ';
-    for (std::size_t i = 0; i < n; ++i)
-        out[1 + i] = reversed[n - 1 - i];
-    return n + 1;
+    *--p = u' ';
+    return {p, static_cast<std::size_t>(out + 16 - p)};
 }
 
 struct Tally {
@@ -125,7 +119,7 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
 
     if (u <= kOctalHexLimit) {
         const std::u16string hex = HexText(v);
-        const std::u16string_view expectedHex(digits, RadixDigits(u, 4, digits));
+        const std::u16string_view expectedHex = RadixDigits(u, 4, digits);
         if (hex != expectedHex) {
             Report(u, "HexText", hex, expectedHex);
             ok = false;
@@ -135,7 +129,7 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
             ok = false;
         }
         const std::u16string octal = OctalText(v);
-        const std::u16string_view expectedOctal(digits, RadixDigits(u, 3, digits));
+        const std::u16string_view expectedOctal = RadixDigits(u, 3, digits);
         if (octal != expectedOctal) {
             Report(u, "OctalText", octal, expectedOctal);
             ok = false;
@@ -147,7 +141,7 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
     }
 
     const std::u16string decimal = WriteNumber(v);
-    const std::u16string_view expectedDecimal(digits, DecimalText(u, digits));
+    const std::u16string_view expectedDecimal = DecimalText(u, digits);
     if (decimal != expectedDecimal) {
         Report(u, "WriteNumber", decimal, expectedDecimal);
         ok = false;
