@@ -25,11 +25,50 @@ Form1 *Startup::converterWindow() const
 
 void Startup::start()
 {
-    // Until the title window is finished, the converter window opens directly.
+    if (m_started)
+        return;
+    m_started = true;
+    m_title = new TradeMark;
+    m_title->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
+    // Queued: the title window is deleted here, never inside its own click handler.
+    connect(m_title, &TradeMark::continueRequested, this, &Startup::trademarkContinue, Qt::QueuedConnection);
+    m_title->show();
+}
+
+void Startup::trademarkContinue()
+{
+    if (!m_title)
+        return;
+    TradeMark *title = m_title;
+    disconnect(title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
+    title->close();
+    delete title;
+
     m_converter = new Form1;
     m_converter->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_converter, &QObject::destroyed, this, &Startup::finished);
+    m_converter->setWindowModality(Qt::ApplicationModal);
+    connect(m_converter, &QObject::destroyed, this, &Startup::form1Destroyed);
     m_converter->show();
+}
+
+void Startup::trademarkDestroyed()
+{
+    // Reached only when the title window closed without a click.
+    finish();
+}
+
+void Startup::form1Destroyed()
+{
+    finish();
+}
+
+void Startup::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    emit finished();
 }
 
 } // namespace radixel

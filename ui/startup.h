@@ -18,18 +18,26 @@ public:
     explicit Startup(QObject *parent = nullptr);
     ~Startup() override;
 
+    // Shows the title window; only the first call in a run does anything.
     void start();
 
     TradeMark *titleWindow() const;
     Form1 *converterWindow() const;
 
 signals:
-    // No window of the program is left: the program ends.
+    // No window of the program is left: the program ends. Emitted once.
     void finished();
 
 private:
+    void trademarkContinue();
+    void trademarkDestroyed();
+    void form1Destroyed();
+    void finish();
+
     QPointer<TradeMark> m_title;
     QPointer<Form1> m_converter;
+    bool m_started = false;
+    bool m_finished = false;
 };
 
 } // namespace radixel

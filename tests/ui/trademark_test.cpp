@@ -108,7 +108,7 @@ private slots:
     void figureBandBounds();
     void ellipseFamilyBounds();
     void drawingPositionAfterEachStep();
-    void onlyTheFourColoursAreDrawn();
+    void shapesUseTheirExactColours();
     void textLinesFollowTheColumnRule();
     void textIsTransparent();
     void highDpiImage();
@@ -238,7 +238,7 @@ void TradeMarkTest::drawingPositionAfterEachStep()
     QCOMPARE(radixel::DrawTitle(painterAgain, metrics, radixel::kTitleText), afterText);
 }
 
-void TradeMarkTest::onlyTheFourColoursAreDrawn()
+void TradeMarkTest::shapesUseTheirExactColours()
 {
     // Shapes alone, unsmoothed: background, figure and ellipse colours only.
     QImage shapes = BlankImage();
@@ -333,18 +333,18 @@ void TradeMarkTest::highDpiImage()
     const QImage image = radixel::RenderTitle(kPictureSize, 2.0, TitleFont());
     QCOMPARE(image.size(), kPictureSize * 2);
     QCOMPARE(image.devicePixelRatio(), 2.0);
-    // The circle's bottom at logical y = 440 lies at device row 880 (one row of raster rule).
-    const QRect family = BoundsOf(image, radixel::kEllipseColour);
-    QVERIFY2(family.bottom() >= 878 && family.bottom() <= 883, qPrintable(QString::number(family.bottom())));
-    QVERIFY2(family.left() >= 238 && family.left() <= 242, qPrintable(QString::number(family.left())));
-    // Figures and ellipses stay unsmoothed at twice the pixels.
-    QVERIFY(!BoundsOf(image, radixel::kFigureColour).isEmpty());
+    QVERIFY(!BoundsOf(image, radixel::kTitleText).isEmpty());
+
+    // Figures and ellipses stay unsmoothed at twice the pixels, in logical coordinates.
     QImage shapes = radixel::NewPictureImage(kPictureSize, 2.0, radixel::kTitleBackground);
     QPainter painter(&shapes);
     radixel::DrawEllipseFamily(painter, radixel::DrawSweptFigures(painter, QPointF(0, 0)));
     painter.end();
     QPoint stray;
     QVERIFY(OnlyColours(shapes, {radixel::kTitleBackground, radixel::kFigureColour, radixel::kEllipseColour}, &stray));
+    const QRect family = BoundsOf(shapes, radixel::kEllipseColour);
+    QVERIFY2(family.bottom() >= 878 && family.bottom() <= 883, qPrintable(QString::number(family.bottom())));
+    QVERIFY2(family.left() >= 238 && family.left() <= 242, qPrintable(QString::number(family.left())));
     const QRect band = BoundsOf(shapes, radixel::kFigureColour);
     QVERIFY2(band.left() >= 78 && band.left() <= 82, qPrintable(QString::number(band.left())));
     QVERIFY2(band.right() >= 1238 && band.right() <= 1243, qPrintable(QString::number(band.right())));

@@ -1,0 +1,230 @@
+#include "startup.h"
+
+#include "form1.h"
+#include "trademark.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using radixel::Form1;
+using radixel::Startup;
+using radixel::TradeMark;
+
+namespace {
+
+QWidgetList VisibleWindows()
+{
+    QWidgetList visible;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            visible.append(widget);
+    return visible;
+}
+
+template <typename Window>
+int WindowsOf()
+{
+    int found = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        found += qobject_cast<Window *>(widget) ? 1 : 0;
+    return found;
+}
+
+// Notes, at the moment the converter window is shown, whether a title window still exists.
+class ShowWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Form1 *>(watched)) {
+            converterShown = true;
+            titleExistedAtShow = WindowsOf<TradeMark>() > 0;
+        }
+        return false;
+    }
+
+    bool converterShown = false;
+    bool titleExistedAtShow = false;
+};
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void onlyTheTitleWindowShowsAtStart();
+    void startShowsTheTitleOncePerRun();
+    void clickClosesTheTitleBeforeTheConverterShows();
+    void closingTheConverterFinishes();
+    void closingTheTitleFinishesWithoutTheConverter();
+    void keysInTheTitleWindowDoNothing_data();
+    void keysInTheTitleWindowDoNothing();
+    void secondClickBeforeTheTitleIsGoneOpensOneConverter();
+
+private:
+    void click(TradeMark *title);
+
+    std::unique_ptr<Startup> m_startup;
+};
+
+void StartupTest::init()
+{
+    m_startup = std::make_unique<Startup>();
+}
+
+void StartupTest::cleanup()
+{
+    m_startup.reset();
+    QTest::qWait(0);
+    QVERIFY(VisibleWindows().isEmpty());
+}
+
+void StartupTest::click(TradeMark *title)
+{
+    QTest::mouseClick(title->picture1(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 240));
+}
+
+void StartupTest::onlyTheTitleWindowShowsAtStart()
+{
+    m_startup->start();
+    TradeMark *title = m_startup->titleWindow();
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QCOMPARE(VisibleWindows(), QWidgetList{title});
+    QVERIFY(!m_startup->converterWindow());
+    QVERIFY(!title->isModal());
+    QVERIFY(!title->picture1()->image().isNull());
+}
+
+void StartupTest::startShowsTheTitleOncePerRun()
+{
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    QPointer<TradeMark> first = m_startup->titleWindow();
+    m_startup->start();
+    QCOMPARE(m_startup->titleWindow(), first.data());
+    QCOMPARE(VisibleWindows(), QWidgetList{first.data()});
+
+    first->close();
+    QTRY_VERIFY(!first);
+    m_startup->start();
+    QVERIFY(!m_startup->titleWindow());
+    QVERIFY(VisibleWindows().isEmpty());
+    QCOMPARE(finished.count(), 1);
+}
+
+void StartupTest::clickClosesTheTitleBeforeTheConverterShows()
+{
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    QPointer<TradeMark> title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+
+    click(title);
+    QTRY_VERIFY(m_startup->converterWindow());
+    Form1 *converter = m_startup->converterWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(converter));
+    qApp->removeEventFilter(&watcher);
+
+    QVERIFY(watcher.converterShown);
+    QVERIFY(!watcher.titleExistedAtShow);
+    QVERIFY(!title);
+    QVERIFY(!m_startup->titleWindow());
+    QCOMPARE(VisibleWindows(), QWidgetList{converter});
+    QCOMPARE(converter->windowModality(), Qt::ApplicationModal);
+    QVERIFY(converter->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(finished.count(), 0);
+}
+
+void StartupTest::closingTheConverterFinishes()
+{
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    click(m_startup->titleWindow());
+    QTRY_VERIFY(m_startup->converterWindow());
+    QPointer<Form1> converter = m_startup->converterWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(converter));
+
+    converter->close();
+    QTRY_VERIFY(!converter);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(VisibleWindows().isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(finished.count(), 1);
+}
+
+void StartupTest::closingTheTitleFinishesWithoutTheConverter()
+{
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    QPointer<TradeMark> title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+
+    // The close box and Alt+F4 both send the window a close request.
+    QVERIFY(title->close());
+    QTRY_VERIFY(!title);
+    QCOMPARE(finished.count(), 1);
+    QTest::qWait(20);
+    QVERIFY(!m_startup->converterWindow());
+    QVERIFY(VisibleWindows().isEmpty());
+    QCOMPARE(WindowsOf<Form1>(), 0);
+    QCOMPARE(finished.count(), 1);
+}
+
+void StartupTest::keysInTheTitleWindowDoNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers();
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers();
+    QTest::newRow("letter") << Qt::Key_C << Qt::KeyboardModifiers();
+    QTest::newRow("Alt+letter") << Qt::Key_C << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void StartupTest::keysInTheTitleWindowDoNothing()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    TradeMark *title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    const QImage before = title->picture1()->image();
+
+    QTest::keyClick(title, key, modifiers);
+    QTest::keyClick(title->picture1(), key, modifiers);
+    QTest::qWait(20);
+    QCOMPARE(m_startup->titleWindow(), title);
+    QVERIFY(title->isVisible());
+    QVERIFY(!m_startup->converterWindow());
+    QCOMPARE(title->picture1()->image(), before);
+    QCOMPARE(finished.count(), 0);
+}
+
+void StartupTest::secondClickBeforeTheTitleIsGoneOpensOneConverter()
+{
+    m_startup->start();
+    TradeMark *title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    click(title);
+    click(title);
+    QTRY_VERIFY(m_startup->converterWindow());
+    QTest::qWait(20);
+    QCOMPARE(WindowsOf<Form1>(), 1);
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
