@@ -1,0 +1,270 @@
+#include "aboutbox.h"
+
+#include "modal_closer.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using radixel::Aboutbox;
+
+namespace {
+
+bool At96Dpi(QWidget *widget)
+{
+    return qFuzzyCompare(widget->screen()->logicalDotsPerInchX(), 96.0)
+        && qFuzzyCompare(widget->screen()->logicalDotsPerInchY(), 96.0);
+}
+
+// Half the screen left over in whole twips, then in pixels: 15 twips a pixel.
+int CentredPixels(int screenPixels, int windowTwips)
+{
+    return qRound(((screenPixels * 15 - windowTwips) / 2) / 15.0);
+}
+
+} // namespace
+
+class AboutboxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void captionAndNoControlBox();
+    void fixedSizeCentred();
+    void labels_data();
+    void labels();
+    void picture();
+    void lines_data();
+    void lines();
+    void okButton();
+    void keysThatLeaveItOpen_data();
+    void keysThatLeaveItOpen();
+    void closes_data();
+    void closes();
+    void loadClearsTheOverrideCursor();
+
+private:
+    QPushButton *okButtonOf(QWidget *box) const
+    {
+        return box->findChild<QPushButton *>(QStringLiteral("cmdOk"));
+    }
+
+    std::unique_ptr<Aboutbox> m_box;
+};
+
+void AboutboxTest::init()
+{
+    m_box = std::make_unique<Aboutbox>();
+}
+
+void AboutboxTest::cleanup()
+{
+    m_box.reset();
+}
+
+void AboutboxTest::captionAndNoControlBox()
+{
+    QCOMPARE(m_box->windowTitle(), QStringLiteral("About Radixel"));
+    QCOMPARE(m_box->windowModality(), Qt::ApplicationModal);
+    const Qt::WindowFlags flags = m_box->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+        QVERIFY2(!flags.testFlag(hint), QByteArray::number(int(hint), 16));
+}
+
+void AboutboxTest::fixedSizeCentred()
+{
+    if (!At96Dpi(m_box.get()))
+        QSKIP("pixel places are checked at 96 DPI");
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    const QRect screen = m_box->screen()->geometry();
+    const QRect expected(screen.topLeft()
+                             + QPoint(CentredPixels(screen.width(), 6720), CentredPixels(screen.height(), 3855)),
+                         QSize(448, 257));
+    QCOMPARE(m_box->frameGeometry(), expected);
+    QCOMPARE(m_box->minimumSize(), m_box->size());
+    QCOMPARE(m_box->maximumSize(), m_box->size());
+
+    m_box->resize(700, 500);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_box->frameGeometry(), expected);
+}
+
+void AboutboxTest::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("lbl0, the name") << QStringLiteral("lbl0") << QStringLiteral("Radixel") << QRect(64, 8, 237, 17);
+    QTest::newRow("lbl1, the version with its leading blank")
+        << QStringLiteral("lbl1") << QStringLiteral(" Version 1.01") << QRect(64, 24, 237, 17);
+    QTest::newRow("lbl2, the author")
+        << QStringLiteral("lbl2") << QStringLiteral("Author Velloran") << QRect(64, 40, 269, 17);
+}
+
+void AboutboxTest::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    auto *label = m_box->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(!label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(label->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().pointSizeF(), 8.25);
+    QVERIFY(label->font().bold());
+    QVERIFY(!label->font().italic());
+    if (At96Dpi(m_box.get()))
+        QCOMPARE(label->geometry(), place);
+}
+
+void AboutboxTest::picture()
+{
+    auto *pic = m_box->findChild<QLabel *>(QStringLiteral("pic"));
+    QVERIFY(pic);
+    QCOMPARE(pic->pixmap().size(), QSize(32, 32));
+    QCOMPARE(pic->frameShape(), QFrame::NoFrame);
+    QVERIFY(pic->autoFillBackground());
+    QCOMPARE(pic->palette().color(QPalette::Window), QColor(192, 192, 192));
+    if (At96Dpi(m_box.get()))
+        QCOMPARE(pic->geometry(), QRect(8, 16, 32, 32));
+}
+
+void AboutboxTest::lines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Lines1, from 960 to 6455 at 2640") << QStringLiteral("Lines1") << QRect(64, 176, 366, 2);
+    QTest::newRow("Lines2, from 960 to 6425 at 3480") << QStringLiteral("Lines2") << QRect(64, 232, 364, 2);
+}
+
+void AboutboxTest::lines()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    if (!At96Dpi(m_box.get()))
+        QSKIP("pixel places are checked at 96 DPI");
+    auto *line = m_box->findChild<QWidget *>(name);
+    QVERIFY(line);
+    QCOMPARE(line->geometry(), place);
+
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    const QImage image = m_box->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto pixel = [&](int x, int y) { return QColor(image.pixel(QPointF(x * ratio, y * ratio).toPoint())); };
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    for (int x : {place.left(), place.center().x(), place.right()}) {
+        QCOMPARE(pixel(x, place.top()), ink);
+        QCOMPARE(pixel(x, place.bottom()), ink);
+        QCOMPARE(pixel(x, place.top() - 1), face);
+        QCOMPARE(pixel(x, place.bottom() + 1), face);
+    }
+    QCOMPARE(pixel(place.left() - 1, place.top()), face);
+    QCOMPARE(pixel(place.right() + 1, place.top()), face);
+}
+
+void AboutboxTest::okButton()
+{
+    QPushButton *ok = okButtonOf(m_box.get());
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QVERIFY(!ok->isDefault());
+    QVERIFY(!ok->autoDefault());
+    QCOMPARE(ok->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(ok->font().pointSizeF(), 8.25);
+    QVERIFY(ok->font().bold());
+    if (At96Dpi(m_box.get()))
+        QCOMPARE(ok->geometry(), QRect(336, 8, 99, 25));
+
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void AboutboxTest::keysThatLeaveItOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return, with no default button") << int(Qt::Key_Return);
+    QTest::newRow("Enter, with no default button") << int(Qt::Key_Enter);
+}
+
+void AboutboxTest::keysThatLeaveItOpen()
+{
+    QFETCH(int, key);
+    bool stillOpen = false;
+    WhenModal([&](QWidget *modal) {
+        QCOMPARE(modal, m_box.get());
+        QTest::keyClick(okButtonOf(modal), Qt::Key(key));
+        QTest::keyClick(modal, Qt::Key(key));
+        QCoreApplication::processEvents();
+        stillOpen = modal->isVisible();
+    });
+    m_box->exec();
+    QVERIFY(stillOpen);
+}
+
+void AboutboxTest::closes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK clicked") << QStringLiteral("click") << int(QDialog::Accepted);
+    QTest::newRow("Space on OK") << QStringLiteral("space") << int(QDialog::Accepted);
+    QTest::newRow("Alt+O, the access key of OK") << QStringLiteral("alt+o") << int(QDialog::Accepted);
+    QTest::newRow("system's close key") << QStringLiteral("close key") << int(QDialog::Rejected);
+}
+
+void AboutboxTest::closes()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    bool closedByItself = false;
+    WhenModal([&](QWidget *modal) {
+        QVERIFY(modal);
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        QPushButton *ok = okButtonOf(modal);
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (how == QLatin1String("space"))
+            QTest::keyClick(ok, Qt::Key_Space);
+        else if (how == QLatin1String("alt+o"))
+            QTest::keyClick(ok, Qt::Key_O, Qt::AltModifier);
+        else
+            modal->windowHandle()->close();
+        // An access key clicks the button after its short animation.
+        QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible(), 1000);
+        closedByItself = true;
+    });
+    QCOMPARE(m_box->exec(), result);
+    QVERIFY(closedByItself);
+}
+
+void AboutboxTest::loadClearsTheOverrideCursor()
+{
+    m_box.reset();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_box = std::make_unique<Aboutbox>();
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(AboutboxTest)
+#include "aboutbox_test.moc"
