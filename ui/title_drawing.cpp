@@ -7,6 +7,10 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace radixel {
 
 namespace {
@@ -31,6 +35,23 @@ QPointF Line(QPainter &painter, QPointF from, QPointF to)
     return to;
 }
 
+// The position after a figure: its right leg's end.
+const QPointF kFigureEnd(8, 40);
+
+// One figure's seven parts, head centred at the given point.
+QPointF DrawFigure(QPainter &painter, QPointF head)
+{
+    const qreal x = head.x();
+    const qreal y = head.y();
+    painter.drawEllipse(head, 10, 10);
+    Line(painter, QPointF(x, y), QPointF(x, y + 20));
+    Line(painter, QPointF(x - 5, y + 7), QPointF(x + 5, y + 7));
+    Line(painter, QPointF(x - 5, y + 7), QPointF(x - 10, y + 15));
+    Line(painter, QPointF(x + 5, y + 7), QPointF(x + 15, y + 15));
+    Line(painter, QPointF(x, y + 20), QPointF(x - 8, y + 40));
+    return Line(painter, QPointF(x, y + 20), QPointF(x + 8, y + 40));
+}
+
 } // namespace
 
 QPointF ColumnStart(QPointF current, int column, qreal columnWidth, qreal lineHeight)
@@ -48,18 +69,54 @@ QPointF EndLine(QPointF current, qreal lineHeight)
 QPointF DrawSweptFigures(QPainter &painter, QPointF current)
 {
     UsePen(painter, kFigureColour);
-    for (int i = kFirstFigureX; i <= kLastFigureX; ++i) {
-        const qreal x = i;
-        painter.drawEllipse(QPointF(x, 225), 10, 10);
-        current = QPointF(x, 225);
-        current = Line(painter, QPointF(x, 225), QPointF(x, 245));
-        current = Line(painter, QPointF(x - 5, 232), QPointF(x + 5, 232));
-        current = Line(painter, QPointF(x - 5, 232), QPointF(x - 10, 240));
-        current = Line(painter, QPointF(x + 5, 232), QPointF(x + 15, 240));
-        current = Line(painter, QPointF(x, 245), QPointF(x - 8, 265));
-        current = Line(painter, QPointF(x, 245), QPointF(x + 8, 265));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    if (ratio != std::floor(ratio) || !painter.transform().isIdentity()) {
+        for (int x = kFirstFigureX; x <= kLastFigureX; ++x)
+            current = DrawFigure(painter, QPointF(x, 225));
+        return current;
     }
-    return current;
+    // At a whole device pixel ratio each figure is the first one moved by whole
+    // device pixels, so each row of the band is the first figure's row repeated
+    // at every step: drawn as spans, not as 3892 separate shapes.
+    const QPoint stampOrigin(kFirstFigureX - 20, 205);
+    QImage stamp(QSize(40, 70) * ratio, QImage::Format_ARGB32_Premultiplied);
+    stamp.setDevicePixelRatio(ratio);
+    stamp.fill(Qt::transparent);
+    QPainter stampPainter(&stamp);
+    UsePen(stampPainter, kFigureColour);
+    DrawFigure(stampPainter, QPointF(kFirstFigureX, 225) - stampOrigin);
+    stampPainter.end();
+
+    const int step = int(ratio);
+    const int steps = kLastFigureX - kFirstFigureX;
+    std::vector<char> covered(stamp.width() + steps * step);
+    for (int row = 0; row < stamp.height(); ++row) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(stamp.constScanLine(row));
+        std::fill(covered.begin(), covered.end(), 0);
+        bool any = false;
+        for (int column = 0; column < stamp.width(); ++column) {
+            if (qAlpha(pixels[column]) == 0)
+                continue;
+            any = true;
+            for (int k = 0; k <= steps; ++k)
+                covered[column + k * step] = 1;
+        }
+        if (!any)
+            continue;
+        for (int start = 0; start < int(covered.size());) {
+            if (!covered[start]) {
+                ++start;
+                continue;
+            }
+            int end = start;
+            while (end < int(covered.size()) && covered[end])
+                ++end;
+            painter.fillRect(QRectF(QPointF(start, row) / ratio + stampOrigin, QSizeF(end - start, 1) / ratio),
+                             kFigureColour);
+            start = end;
+        }
+    }
+    return QPointF(kLastFigureX, 225) + kFigureEnd;
 }
 
 QPointF DrawEllipseFamily(QPainter &painter, QPointF current)

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -106,6 +107,8 @@ private slots:
     void lineEndReturnsToTheLeftEdge();
 
     void figureBandBounds();
+    void figureBandEqualsEachFigureDrawn_data();
+    void figureBandEqualsEachFigureDrawn();
     void ellipseFamilyBounds();
     void drawingPositionAfterEachStep();
     void shapesUseTheirExactColours();
@@ -180,6 +183,41 @@ void TradeMarkTest::figureBandBounds()
     // The bodies merge into one solid bar from the first to the last figure.
     for (int x = 50; x <= 605; ++x)
         QCOMPARE(image.pixelColor(x, 240), radixel::kFigureColour);
+}
+
+void TradeMarkTest::figureBandEqualsEachFigureDrawn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("device pixel ratio 1") << 1.0;
+    QTest::newRow("device pixel ratio 2") << 2.0;
+    QTest::newRow("device pixel ratio 3") << 3.0;
+    QTest::newRow("device pixel ratio 1.5") << 1.5;
+}
+
+void TradeMarkTest::figureBandEqualsEachFigureDrawn()
+{
+    QFETCH(qreal, ratio);
+    QImage band = radixel::NewPictureImage(kPictureSize, ratio, radixel::kTitleBackground);
+    QPainter painter(&band);
+    radixel::DrawSweptFigures(painter, QPointF(0, 0));
+    painter.end();
+
+    // The figure's seven parts at every x, one after another.
+    QImage figures = radixel::NewPictureImage(kPictureSize, ratio, radixel::kTitleBackground);
+    QPainter reference(&figures);
+    reference.setPen(QPen(radixel::kFigureColour, 1, Qt::SolidLine));
+    for (int i = 50; i <= 605; ++i) {
+        const qreal x = i;
+        reference.drawEllipse(QPointF(x, 225), 10, 10);
+        reference.drawLine(QPointF(x, 225), QPointF(x, 245));
+        reference.drawLine(QPointF(x - 5, 232), QPointF(x + 5, 232));
+        reference.drawLine(QPointF(x - 5, 232), QPointF(x - 10, 240));
+        reference.drawLine(QPointF(x + 5, 232), QPointF(x + 15, 240));
+        reference.drawLine(QPointF(x, 245), QPointF(x - 8, 265));
+        reference.drawLine(QPointF(x, 245), QPointF(x + 8, 265));
+    }
+    reference.end();
+    QCOMPARE(band, figures);
 }
 
 void TradeMarkTest::ellipseFamilyBounds()
