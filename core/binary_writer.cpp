@@ -4,22 +4,26 @@
 #include "tables.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace radixel {
 
 namespace {
 
-constexpr std::array<double, 8> kPowersOf16 = {
-    1, 16, 256, 4096, 65536, 1048576, 16777216, 268435456,
-};
+void AppendPattern(detail::ShortText &out, std::u16string_view pattern)
+{
+    std::memcpy(out.chars + out.size, pattern.data(), 4 * sizeof(char16_t)); // every pattern has four digits
+    out.size += 4;
+}
 
-void AppendPatternOf(std::u16string &out, double n)
+void AppendPatternOf(detail::ShortText &out, double n)
 {
     if (const auto pattern = FindPatternOfValue(n))
-        out += *pattern;
+        AppendPattern(out, *pattern);
 }
 
 double ReducedBelow16(double n)
@@ -45,7 +49,7 @@ std::u16string_view LowestPiece(double v)
         if (r >= 16)
             r -= 16;
         r = StripLeadingDigit(r);
-        const detail::NumberText t = detail::WriteNumberText(r);
+        const detail::ShortText t = detail::WriteNumberText(r);
         if (pass == 1) {
             const std::u16string_view c = LastChars(t.view(), 1);
             if (c <= u"9") {
@@ -69,26 +73,42 @@ double StripLeadingDigit(double r)
 {
     if (!(r >= 16 && r < 4294967296.0))
         return r;
-    std::size_t j = 7;
-    while (kPowersOf16[j] > r)
-        --j;
-    const double weight = kPowersOf16[j];
-    const double d = std::floor(r / weight); // 1 to 15 inside the band
+    // 16^j <= r exactly when 16^j <= floor(r), so the band comes from the whole part.
+    const auto whole = static_cast<std::uint32_t>(r);
+    const int j = (31 - std::countl_zero(whole)) / 4;
+    const double weight = static_cast<double>(std::uint32_t{1} << (4 * j));
+    const double d = static_cast<double>(whole >> (4 * j)); // 1 to 15 inside the band
     return r - d * weight;
 }
 
 namespace detail {
 
-std::u16string WriteBinaryBySteps(double v)
+ShortText BinaryTextBySteps(double v)
 {
-    std::u16string out;
-    out.reserve(32);
+    ShortText out;
     const double q = Truncate(v / 16);
     AppendPatternOf(out, Truncate(q / 16777216));
     for (double divisor : {1048576.0, 65536.0, 4096.0, 256.0, 16.0})
         AppendPatternOf(out, ReducedBelow16(Truncate(q / divisor)));
     AppendPatternOf(out, ReducedBelow16(q));
-    out += LowestPiece(v);
+    if (const std::u16string_view lowest = LowestPiece(v); !lowest.empty())
+        AppendPattern(out, lowest);
+    return out;
+}
+
+std::u16string WriteBinaryBySteps(double v)
+{
+    return BinaryTextBySteps(v).str();
+}
+
+ShortText BinaryText(double v)
+{
+    if (!(v >= 0 && v <= 4294967295.0) || Truncate(v) != v)
+        return BinaryTextBySteps(v);
+    const auto bits = static_cast<std::uint32_t>(v);
+    ShortText out;
+    for (int shift = 28; shift >= 0; shift -= 4)
+        AppendPattern(out, PatternOfValue[(bits >> shift) & 15]);
     return out;
 }
 
@@ -96,16 +116,7 @@ std::u16string WriteBinaryBySteps(double v)
 
 std::u16string WriteBinary(double v)
 {
-    if (!(v >= 0 && v <= 4294967295.0) || std::trunc(v) != v)
-        return detail::WriteBinaryBySteps(v);
-    const auto bits = static_cast<std::uint32_t>(v);
-    std::u16string out(32, u'0');
-    for (int nibble = 0; nibble < 8; ++nibble) {
-        const std::u16string_view pattern = PatternOfValue[(bits >> (28 - 4 * nibble)) & 15];
-        for (int i = 0; i < 4; ++i)
-            out[4 * nibble + i] = pattern[i];
-    }
-    return out;
+    return detail::BinaryText(v).str();
 }
 
 } // namespace radixel

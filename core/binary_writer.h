@@ -1,5 +1,7 @@
 #pragma once
 
+#include "short_text.h"
+
 #include <string>
 
 namespace radixel {
@@ -15,8 +17,12 @@ std::u16string WriteBinary(double v);
 
 namespace detail {
 
-// The table-driven steps themselves, for any value; WriteBinary takes a direct
-// path for the whole values 0 to 4294967295 that gives the identical text.
+// WriteBinary without an allocation. The whole values 0 to 4294967295 take a
+// direct path that gives the text the table-driven steps give.
+ShortText BinaryText(double v);
+
+// The table-driven steps themselves, for any value.
+ShortText BinaryTextBySteps(double v);
 std::u16string WriteBinaryBySteps(double v);
 
 } // namespace detail

@@ -1,11 +1,11 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace radixel {
 
@@ -25,29 +25,32 @@ constexpr bool IsDigit(char16_t c)
 constexpr std::size_t kMaxSignificantDigits = 800;
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOf10 = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+std::int64_t Saturated(std::int64_t value)
 {
-    const std::int64_t sum = a + b; // both operands stay within ±3 × 10^9
-    if (sum > kExponentCap)
-        return kExponentCap;
-    if (sum < -kExponentCap)
-        return -kExponentCap;
-    return sum;
+    return std::clamp(value, -kExponentCap, kExponentCap);
 }
 
+// Walks a text, passing over the characters that are skipped wherever they stand.
 class Cursor
 {
 public:
     explicit Cursor(std::u16string_view text) : m_text(text) {}
 
-    // The next character that is not skipped, without consuming it.
-    std::optional<char16_t> peek()
+    // The next character that is not skipped, or 0 at the end of the text.
+    char16_t peek()
     {
-        while (m_pos < m_text.size() && IsSkipped(m_text[m_pos]))
-            ++m_pos;
-        if (m_pos == m_text.size())
-            return std::nullopt;
-        return m_text[m_pos];
+        for (; m_pos < m_text.size(); ++m_pos) {
+            const char16_t c = m_text[m_pos];
+            if (IsDigit(c) || !IsSkipped(c))
+                return c;
+        }
+        return u'\0';
     }
     void next() { ++m_pos; }
 
@@ -56,36 +59,86 @@ private:
     std::size_t m_pos = 0;
 };
 
+// The significant digits of a decimal number and the power of ten of its last one.
+struct DecimalDigits {
+    char digits[kMaxSignificantDigits + 24]; // room for an exponent suffix
+    std::size_t count = 0;
+    std::int64_t exponent = 0;
+    std::uint64_t leading = 0; // the first up to 19 digits as an integer
+
+    void add(char16_t c)
+    {
+        if (count == 0 && c == u'0')
+            return;
+        if (count < 19)
+            leading = leading * 10 + static_cast<std::uint64_t>(c - u'0');
+        digits[count++] = static_cast<char>(c);
+    }
+    bool full() const { return count == kMaxSignificantDigits; }
+};
+
+double DecimalValue(DecimalDigits &d)
+{
+    if (d.count == 0)
+        return 0.0;
+    // Up to 15 digits and a small exponent: one exact operation, correctly rounded.
+    if (d.count <= 15 && d.exponent >= -22 && d.exponent <= 22) {
+        const double mantissa = static_cast<double>(d.leading);
+        return d.exponent >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(d.exponent)]
+                               : mantissa / kExactPowersOf10[static_cast<std::size_t>(-d.exponent)];
+    }
+    // The leading digit stands at 10^(magnitude - 1).
+    const std::int64_t magnitude = d.exponent + static_cast<std::int64_t>(d.count);
+    if (magnitude > 400)
+        return HUGE_VAL;
+    if (magnitude < -400)
+        return 0.0;
+    char *end = d.digits + d.count;
+    *end++ = 'e';
+    end = std::to_chars(end, d.digits + sizeof d.digits, d.exponent).ptr;
+    double value = 0;
+    if (std::from_chars(d.digits, end, value).ec == std::errc::result_out_of_range)
+        value = magnitude > 0 ? HUGE_VAL : 0.0;
+    return value;
+}
+
 std::optional<std::uint32_t> ThirtyTwoBitPattern(double value)
 {
     if (!(value > -2147483649.0 && value < 2147483648.0))
         return std::nullopt;
-    double whole = std::floor(value);
-    const double fraction = value - whole; // exact at these magnitudes
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
-    if (whole < -2147483648.0 || whole > 2147483647.0)
+    std::int64_t whole = static_cast<std::int64_t>(value); // toward zero, in range
+    if (static_cast<double>(whole) > value)
+        --whole;
+    const double fraction = value - static_cast<double>(whole); // exact at these magnitudes
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0))
+        ++whole;
+    if (whole < -2147483648LL || whole > 2147483647LL)
         return std::nullopt;
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>(whole));
+    return static_cast<std::uint32_t>(whole);
 }
 
-std::u16string DigitsOf(std::uint32_t bits, unsigned shift, std::uint32_t mask)
+detail::ShortText DigitsOf(std::optional<std::uint32_t> pattern, unsigned shift, std::uint32_t mask)
 {
     constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    char16_t buffer[16];
-    char16_t *end = buffer + 16;
-    char16_t *p = end;
+    detail::ShortText out;
+    if (!pattern)
+        return out;
+    std::uint32_t bits = *pattern;
+    char16_t reversed[16];
+    std::size_t n = 0;
     do {
-        *--p = kDigits[bits & mask];
+        reversed[n++] = kDigits[bits & mask];
         bits >>= shift;
     } while (bits != 0);
-    return std::u16string(p, end);
+    while (n > 0)
+        out.push(reversed[--n]);
+    return out;
 }
 
-void Append(detail::NumberText &out, std::string_view ascii)
+void AppendAscii(detail::ShortText &out, std::string_view ascii)
 {
     for (char c : ascii)
-        out.chars[out.size++] = static_cast<char16_t>(c);
+        out.push(static_cast<char16_t>(c));
 }
 
 } // namespace
@@ -94,133 +147,113 @@ double ReadNumber(std::u16string_view text)
 {
     Cursor cursor(text);
     bool negative = false;
-    if (auto c = cursor.peek(); c && (*c == u'+' || *c == u'-')) {
-        negative = *c == u'-';
+    if (const char16_t c = cursor.peek(); c == u'+' || c == u'-') {
+        negative = c == u'-';
         cursor.next();
     }
 
-    std::string digits; // significant digits, leading zeros dropped
-    std::int64_t exponent = 0; // value = 0.digits... scaled: digits × 10^exponent
+    DecimalDigits d;
     bool anyDigit = false;
-    while (auto c = cursor.peek()) {
-        if (!IsDigit(*c))
-            break;
+    for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek()) {
         anyDigit = true;
-        if (digits.size() < kMaxSignificantDigits) {
-            if (*c != u'0' || !digits.empty())
-                digits.push_back(static_cast<char>(*c));
-        } else {
-            exponent = SaturatingAdd(exponent, 1);
-        }
-        cursor.next();
+        if (!d.full())
+            d.add(c);
+        else
+            d.exponent = Saturated(d.exponent + 1);
     }
-    if (auto c = cursor.peek(); c && *c == u'.') {
+    if (cursor.peek() == u'.') {
         cursor.next();
-        while (auto d = cursor.peek()) {
-            if (!IsDigit(*d))
-                break;
+        for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek()) {
             anyDigit = true;
-            if (digits.size() < kMaxSignificantDigits) {
-                if (*d != u'0' || !digits.empty())
-                    digits.push_back(static_cast<char>(*d));
-                exponent = SaturatingAdd(exponent, -1);
+            if (!d.full()) {
+                d.add(c);
+                d.exponent = Saturated(d.exponent - 1);
             }
-            cursor.next();
         }
     }
     if (!anyDigit)
         return 0.0;
-    if (auto c = cursor.peek(); c && (*c == u'E' || *c == u'e')) {
+    if (const char16_t c = cursor.peek(); c == u'E' || c == u'e') {
         cursor.next();
         bool negativeExponent = false;
-        if (auto s = cursor.peek(); s && (*s == u'+' || *s == u'-')) {
-            negativeExponent = *s == u'-';
+        if (const char16_t s = cursor.peek(); s == u'+' || s == u'-') {
+            negativeExponent = s == u'-';
             cursor.next();
         }
         std::int64_t written = 0;
-        while (auto d = cursor.peek()) {
-            if (!IsDigit(*d))
-                break;
-            written = std::min<std::int64_t>(written * 10 + (*d - u'0'), kExponentCap);
-            cursor.next();
-        }
-        exponent = SaturatingAdd(exponent, negativeExponent ? -written : written);
+        for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek())
+            written = std::min<std::int64_t>(written * 10 + (c - u'0'), kExponentCap);
+        d.exponent = Saturated(d.exponent + (negativeExponent ? -written : written));
     }
-    if (digits.empty())
-        return 0.0;
-
-    // The leading digit stands at 10^(exponent + size - 1).
-    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size());
-    double value;
-    if (magnitude > 400) {
-        value = HUGE_VAL;
-    } else if (magnitude < -400) {
-        value = 0.0;
-    } else {
-        digits.push_back('e');
-        digits += std::to_string(exponent);
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (result.ec == std::errc::result_out_of_range)
-            value = magnitude > 0 ? HUGE_VAL : 0.0;
-    }
-    return negative ? -value : value;
+    const double value = DecimalValue(d);
+    return negative && value != 0.0 ? -value : value;
 }
 
 namespace detail {
 
-NumberText WriteNumberText(double value)
+ShortText WriteNumberText(double value)
 {
-    NumberText out;
+    ShortText out;
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15) { // false for NaN and the infinities
+        auto whole = static_cast<std::int64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) {
+            out.push(value < 0 ? u'-' : u' ');
+            char16_t reversed[16];
+            std::size_t n = 0;
+            do {
+                reversed[n++] = static_cast<char16_t>(u'0' + whole % 10);
+                whole /= 10;
+            } while (whole != 0);
+            while (n > 0)
+                out.push(reversed[--n]);
+            return out;
+        }
+    }
     if (std::isnan(value)) {
-        Append(out, " NaN");
+        AppendAscii(out, " NaN");
         return out;
     }
     if (std::isinf(value)) {
-        Append(out, value > 0 ? " Infinity" : "-Infinity");
+        AppendAscii(out, value > 0 ? " Infinity" : "-Infinity");
         return out;
     }
-    if (value == 0.0) {
-        Append(out, " 0");
-        return out;
-    }
-    out.chars[out.size++] = value < 0 ? u'-' : u' ';
-    const double magnitude = std::fabs(value);
+    out.push(value < 0 ? u'-' : u' ');
     char buffer[32] = {};
-    std::to_chars_result result;
-    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));
-    else
-        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 15);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 15);
     std::string_view written(buffer, static_cast<std::size_t>(result.ptr - buffer));
     if (written.size() > 1 && written[0] == '0' && written[1] == '.')
         written.remove_prefix(1);
     for (char c : written)
-        out.chars[out.size++] = static_cast<char16_t>(c == 'e' ? 'E' : c);
+        out.push(static_cast<char16_t>(c == 'e' ? 'E' : c));
     return out;
+}
+
+ShortText OctalDigits(double value)
+{
+    return DigitsOf(ThirtyTwoBitPattern(value), 3, 7);
+}
+
+ShortText HexDigits(double value)
+{
+    return DigitsOf(ThirtyTwoBitPattern(value), 4, 15);
 }
 
 } // namespace detail
 
 std::u16string WriteNumber(double value)
 {
-    return std::u16string(detail::WriteNumberText(value).view());
+    return detail::WriteNumberText(value).str();
 }
 
 std::u16string OctalText(double value)
 {
-    const auto bits = ThirtyTwoBitPattern(value);
-    return bits ? DigitsOf(*bits, 3, 7) : std::u16string();
+    return detail::OctalDigits(value).str();
 }
 
 std::u16string HexText(double value)
 {
-    const auto bits = ThirtyTwoBitPattern(value);
-    return bits ? DigitsOf(*bits, 4, 15) : std::u16string();
-}
-
-double Truncate(double value)
-{
-    return std::trunc(value);
+    return detail::HexDigits(value).str();
 }
 
 std::u16string LeftChars(std::u16string_view text, std::size_t n)

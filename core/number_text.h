@@ -1,6 +1,10 @@
 #pragma once
 
+#include "short_text.h"
+
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,8 +31,14 @@ std::u16string WriteNumber(double value);
 std::u16string OctalText(double value);
 std::u16string HexText(double value);
 
-// The whole part, toward zero.
-double Truncate(double value);
+// The whole part, toward zero. Magnitudes from 2^52 up are whole already, and
+// NaN and the infinities come back as they are.
+inline double Truncate(double value)
+{
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return value;
+    return std::copysign(static_cast<double>(static_cast<std::int64_t>(value)), value);
+}
 
 // The first or last n characters; all of them when n reaches the length.
 std::u16string LeftChars(std::u16string_view text, std::size_t n);
@@ -42,15 +52,10 @@ constexpr double DigitValue(char16_t c)
 
 namespace detail {
 
-// Room for every text WriteNumber can produce.
-struct NumberText {
-    char16_t chars[32];
-    std::size_t size = 0;
-    std::u16string_view view() const { return {chars, size}; }
-};
-
-// WriteNumber without an allocation.
-NumberText WriteNumberText(double value);
+// The same texts as WriteNumber, OctalText and HexText, without an allocation.
+ShortText WriteNumberText(double value);
+ShortText OctalDigits(double value);
+ShortText HexDigits(double value);
 
 } // namespace detail
 

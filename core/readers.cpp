@@ -47,13 +47,17 @@ double ReadBinary(std::u16string_view text)
     double total = 0;
     double digit = 0;
     for (std::size_t k = 1; k <= groups; ++k) {
-        char16_t group[4];
         const std::size_t start = paddedLength - 4 * k; // index in the padded text
-        for (std::size_t i = 0; i < 4; ++i) {
-            const std::size_t at = start + i;
-            group[i] = at < padding ? u'0' : text[at - padding];
+        char16_t padded[4];
+        std::u16string_view group;
+        if (start >= padding) {
+            group = {text.data() + (start - padding), 4};
+        } else {
+            for (std::size_t i = 0; i < 4; ++i)
+                padded[i] = start + i < padding ? u'0' : text[start + i - padding];
+            group = {padded, 4};
         }
-        if (const auto value = FindValueOfPattern({group, 4}))
+        if (const auto value = FindValueOfPattern(group))
             digit = *value;
         total += digit * GroupWeights[k - 1];
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -57,10 +58,10 @@ constexpr std::optional<std::u16string_view> FindPatternOfValue(double n)
 {
     if (!(n >= 0 && n <= 15))
         return std::nullopt;
-    const auto index = static_cast<std::size_t>(n);
+    const int index = static_cast<int>(n);
     if (static_cast<double>(index) != n)
         return std::nullopt;
-    return PatternOfValue[index];
+    return PatternOfValue[static_cast<std::size_t>(index)];
 }
 
 constexpr std::optional<std::u16string_view> FindPatternOfDigit(std::u16string_view key)
@@ -87,14 +88,15 @@ constexpr std::optional<double> FindValueOfPattern(std::u16string_view key)
 {
     if (key.size() != 4)
         return std::nullopt;
-    std::size_t index = 0;
-    for (char16_t c : key) {
-        if (c != u'0' && c != u'1')
-            return std::nullopt;
-        index = index * 2 + static_cast<std::size_t>(c - u'0');
-    }
-    const PatternKeyedValue &row = ValueOfPattern[index];
-    if (row.key != key)
+    // Digits other than 0 and 1 wrap around to large unsigned numbers.
+    const unsigned d0 = key[0] - u'0', d1 = key[1] - u'0', d2 = key[2] - u'0', d3 = key[3] - u'0';
+    if ((d0 | d1 | d2 | d3) > 1)
+        return std::nullopt;
+    const PatternKeyedValue &row = ValueOfPattern[d0 * 8 + d1 * 4 + d2 * 2 + d3];
+    const auto asBits = [](std::u16string_view text) {
+        return std::bit_cast<std::uint64_t>(std::array<char16_t, 4>{text[0], text[1], text[2], text[3]});
+    };
+    if (asBits(row.key) != asBits(key))
         return std::nullopt;
     return row.value;
 }

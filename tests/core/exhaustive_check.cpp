@@ -1,7 +1,11 @@
 // Every whole value 0 to 4294967295 through the binary writer, its table-driven
 // steps, the readers and the decimal round trip, on every core of the machine.
+// It calls the in-place forms that WriteBinary, WriteNumber, OctalText and
+// HexText copy into their strings, so no time goes to the heap.
 
 #include "conversion.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -56,36 +60,89 @@ void ReportValue(std::uint32_t value, const char *what, double got)
     std::fflush(stdout);
 }
 
-// The 32 binary digits by plain bit shifting, independent of the core's tables.
-void BinaryDigits(std::uint32_t bits, char16_t (&out)[32])
+// A number's digits in base 2, 8, 10 or 16, counted up one at a time, independent
+// of the core: its text changes in place as a person would count.
+class DigitCounter
 {
-    for (int i = 0; i < 32; ++i)
-        out[i] = static_cast<char16_t>(u'0' + ((bits >> (31 - i)) & 1u));
-}
+public:
+    // minDigits pads with zeros on the left; prefix, when not 0, stands before the digits.
+    DigitCounter(std::uint32_t value, unsigned base, std::size_t minDigits, char16_t prefix)
+        : m_base(base), m_prefix(prefix)
+    {
+        constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+        m_begin = kSize;
+        do {
+            m_chars[--m_begin] = kDigits[value % base];
+            value /= base;
+        } while (value != 0);
+        while (kSize - m_begin < minDigits)
+            m_chars[--m_begin] = u'0';
+        writePrefix();
+    }
 
-// Digits of a value in base 2^shift without leading zeros, written at the end of out.
-std::u16string_view RadixDigits(std::uint32_t bits, unsigned shift, char16_t (&out)[16])
-{
-    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    const std::uint32_t mask = (1u << shift) - 1;
-    char16_t *p = out + 16;
-    do {
-        *--p = kDigits[bits & mask];
-        bits >>= shift;
-    } while (bits != 0);
-    return {p, static_cast<std::size_t>(out + 16 - p)};
-}
+    std::u16string_view view() const
+    {
+        const std::size_t first = m_prefix ? m_begin - 1 : m_begin;
+        return {m_chars + first, kSize - first};
+    }
 
-// The decimal field's text for a whole value: a blank, then the digits, at the end of out.
-std::u16string_view DecimalText(std::uint32_t value, char16_t (&out)[16])
+    void increment()
+    {
+        const char16_t top = m_base == 16 ? u'F' : static_cast<char16_t>(u'0' + m_base - 1);
+        std::size_t i = kSize;
+        while (i > m_begin && m_chars[i - 1] == top)
+            m_chars[--i] = u'0';
+        if (i == m_begin) {
+            m_chars[--m_begin] = u'1';
+            writePrefix();
+        } else {
+            char16_t &c = m_chars[i - 1];
+            c = c == u'9' ? u'A' : static_cast<char16_t>(c + 1);
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 40;
+
+    void writePrefix()
+    {
+        if (m_prefix)
+            m_chars[m_begin - 1] = m_prefix;
+    }
+
+    char16_t m_chars[kSize];
+    std::size_t m_begin;
+    unsigned m_base;
+    char16_t m_prefix;
+};
+
+// The expected texts of the value being checked, each counted up with it.
+struct ExpectedTexts {
+    explicit ExpectedTexts(std::uint32_t first)
+        : binary(first, 2, 32, 0), octal(first, 8, 1, 0), hex(first, 16, 1, 0), decimal(first, 10, 1, u' ')
+    {
+    }
+    void increment()
+    {
+        binary.increment();
+        octal.increment();
+        hex.increment();
+        decimal.increment();
+    }
+
+    DigitCounter binary;
+    DigitCounter octal;
+    DigitCounter hex;
+    DigitCounter decimal;
+};
+
+// The cores this process may run on (taskset and cgroups included).
+unsigned UsableCores()
 {
-    char16_t *p = out + 16;
-    do {
-        *--p = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    *--p = u' ';
-    return {p, static_cast<std::size_t>(out + 16 - p)};
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 struct Tally {
@@ -94,20 +151,21 @@ struct Tally {
 };
 
 // Checks one value; returns whether everything agreed.
-bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
+bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
 {
     using namespace radixel;
     const double v = static_cast<double>(u);
     bool ok = true;
 
-    BinaryDigits(u, binary);
-    const std::u16string_view expectedBinary(binary, 32);
-    const std::u16string direct = WriteBinary(v);
+    const std::u16string_view expectedBinary = expected.binary.view();
+    const detail::ShortText directText = detail::BinaryText(v);
+    const std::u16string_view direct = directText.view();
     if (direct != expectedBinary) {
         Report(u, "WriteBinary", direct, expectedBinary);
         ok = false;
     }
-    const std::u16string steps = detail::WriteBinaryBySteps(v);
+    const detail::ShortText stepsText = detail::BinaryTextBySteps(v);
+    const std::u16string_view steps = stepsText.view();
     if (steps != expectedBinary) {
         Report(u, "WriteBinaryBySteps", steps, expectedBinary);
         ok = false;
@@ -118,8 +176,9 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
     }
 
     if (u <= kOctalHexLimit) {
-        const std::u16string hex = HexText(v);
-        const std::u16string_view expectedHex = RadixDigits(u, 4, digits);
+        const detail::ShortText hexText = detail::HexDigits(v);
+        const std::u16string_view hex = hexText.view();
+        const std::u16string_view expectedHex = expected.hex.view();
         if (hex != expectedHex) {
             Report(u, "HexText", hex, expectedHex);
             ok = false;
@@ -128,8 +187,9 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
             ReportValue(u, "ReadHex(HexText)", back);
             ok = false;
         }
-        const std::u16string octal = OctalText(v);
-        const std::u16string_view expectedOctal = RadixDigits(u, 3, digits);
+        const detail::ShortText octalText = detail::OctalDigits(v);
+        const std::u16string_view octal = octalText.view();
+        const std::u16string_view expectedOctal = expected.octal.view();
         if (octal != expectedOctal) {
             Report(u, "OctalText", octal, expectedOctal);
             ok = false;
@@ -140,8 +200,9 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
         }
     }
 
-    const std::u16string decimal = WriteNumber(v);
-    const std::u16string_view expectedDecimal = DecimalText(u, digits);
+    const detail::ShortText decimalText = detail::WriteNumberText(v);
+    const std::u16string_view decimal = decimalText.view();
+    const std::u16string_view expectedDecimal = expected.decimal.view();
     if (decimal != expectedDecimal) {
         Report(u, "WriteNumber", decimal, expectedDecimal);
         ok = false;
@@ -155,17 +216,18 @@ bool CheckValue(std::uint32_t u, char16_t (&binary)[32], char16_t (&digits)[16])
 
 void Worker(std::atomic<std::uint64_t> &nextChunk, std::uint64_t chunkEnd, Tally &tally)
 {
-    char16_t binary[32];
-    char16_t digits[16];
     for (;;) {
         const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
         if (chunk >= chunkEnd)
             return;
         const std::uint64_t first = chunk * kChunkSize;
+        ExpectedTexts expected(static_cast<std::uint32_t>(first));
         for (std::uint64_t i = first; i < first + kChunkSize; ++i) {
-            if (!CheckValue(static_cast<std::uint32_t>(i), binary, digits))
+            if (!CheckValue(static_cast<std::uint32_t>(i), expected))
                 ++tally.mismatches;
             ++tally.checked;
+            if (i + 1 < first + kChunkSize)
+                expected.increment();
         }
     }
 }
@@ -185,7 +247,7 @@ int main(int argc, char **argv)
     const std::uint64_t chunkBegin = kChunkCount / 16 * firstSlice;
     const std::uint64_t chunkEnd = chunkBegin + kChunkCount / 16 * slices;
 
-    const unsigned threadCount = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threadCount = UsableCores();
     std::atomic<std::uint64_t> nextChunk{chunkBegin};
     std::vector<Tally> tallies(threadCount);
     std::vector<std::thread> threads;
