@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -124,14 +125,11 @@ detail::ShortText DigitsOf(std::optional<std::uint32_t> pattern, unsigned shift,
     if (!pattern)
         return out;
     std::uint32_t bits = *pattern;
-    char16_t reversed[16];
-    std::size_t n = 0;
-    do {
-        reversed[n++] = kDigits[bits & mask];
+    out.size = std::max<std::size_t>(1, (static_cast<std::size_t>(std::bit_width(bits)) + shift - 1) / shift);
+    for (std::size_t i = out.size; i > 0; --i) {
+        out.chars[i - 1] = kDigits[bits & mask];
         bits >>= shift;
-    } while (bits != 0);
-    while (n > 0)
-        out.push(reversed[--n]);
+    }
     return out;
 }
 
@@ -141,10 +139,36 @@ void AppendAscii(detail::ShortText &out, std::string_view ascii)
         out.push(static_cast<char16_t>(c));
 }
 
+// A text of blanks, an optional minus and 1 to 15 digits, as WriteNumber writes
+// whole values; nullopt for anything else.
+std::optional<double> ReadPlainWhole(std::u16string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (negative)
+        ++i;
+    const std::size_t digits = text.size() - i;
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    std::int64_t whole = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (!IsDigit(c))
+            return std::nullopt;
+        whole = whole * 10 + (c - u'0');
+    }
+    const double value = static_cast<double>(whole); // below 10^15: exact
+    return negative && whole != 0 ? -value : value;
+}
+
 } // namespace
 
 double ReadNumber(std::u16string_view text)
 {
+    if (const auto whole = ReadPlainWhole(text))
+        return *whole;
     Cursor cursor(text);
     bool negative = false;
     if (const char16_t c = cursor.peek(); c == u'+' || c == u'-') {
@@ -196,15 +220,13 @@ ShortText WriteNumberText(double value)
     ShortText out;
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15) { // false for NaN and the infinities
-        auto whole = static_cast<std::int64_t>(magnitude);
+        const auto whole = static_cast<std::int64_t>(magnitude);
         if (static_cast<double>(whole) == magnitude) {
             out.push(value < 0 ? u'-' : u' ');
             char16_t reversed[16];
             std::size_t n = 0;
-            do {
-                reversed[n++] = static_cast<char16_t>(u'0' + whole % 10);
-                whole /= 10;
-            } while (whole != 0);
+            for (auto rest = whole; n == 0 || rest != 0; rest /= 10)
+                reversed[n++] = static_cast<char16_t>(u'0' + rest % 10);
             while (n > 0)
                 out.push(reversed[--n]);
             return out;
