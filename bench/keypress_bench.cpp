@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -25,21 +26,6 @@ constexpr FieldCase kFields[] = {
     {"Text1", u'1'}, {"Text2", u'7'}, {"Text3", u'F'}, {"Text4", u'1'},
 };
 
-// Alternates a digit and Backspace so the text stays at its length.
-void PressKeys(benchmark::State &state, QLineEdit *target, QChar digit)
-{
-    const Qt::Key digitKey = digit == u'F' ? Qt::Key_F : Qt::Key(Qt::Key_0 + digit.digitValue());
-    QKeyEvent type(QEvent::KeyPress, digitKey, Qt::NoModifier, QString(digit));
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    bool typing = true;
-    for (auto _ : state) {
-        QApplication::sendEvent(target, typing ? &type : &erase);
-        typing = !typing;
-        benchmark::DoNotOptimize(target->text().size());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
 void Prepare(QLineEdit *target, QChar filler, int length)
 {
     target->setText(QString(length, filler));
@@ -47,28 +33,48 @@ void Prepare(QLineEdit *target, QChar filler, int length)
     target->end(false);
 }
 
-void BM_FieldKeyPress(benchmark::State &state)
+// Each iteration presses the same key in the converter's field and in a plain
+// line edit, timing the two apart, so drift on the machine hits both alike.
+// A digit and Backspace alternate, so the texts keep their length.
+void BM_KeyPress(benchmark::State &state)
 {
+    using Clock = std::chrono::steady_clock;
     const FieldCase &field = kFields[state.range(0)];
     const int length = static_cast<int>(state.range(1));
+
     radixel::Form1 form;
     form.show();
     auto *target = form.findChild<QLineEdit *>(QLatin1String(field.name));
-    Prepare(target, field.filler, length);
-    PressKeys(state, target, field.filler);
-    state.SetLabel(field.name);
-}
-
-void BM_PlainLineEditKeyPress(benchmark::State &state)
-{
-    const FieldCase &field = kFields[state.range(0)];
-    const int length = static_cast<int>(state.range(1));
     QLineEdit plain;
     plain.setMaxLength(std::numeric_limits<int>::max());
-    plain.setFont(radixel::Form1().findChild<QLineEdit *>(QLatin1String(field.name))->font());
+    plain.setFont(target->font());
     plain.show();
+    Prepare(target, field.filler, length);
     Prepare(&plain, field.filler, length);
-    PressKeys(state, &plain, field.filler);
+
+    const Qt::Key digitKey = field.filler == u'F' ? Qt::Key_F : Qt::Key(Qt::Key_0 + field.filler.digitValue());
+    QKeyEvent type(QEvent::KeyPress, digitKey, Qt::NoModifier, QString(field.filler));
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    Clock::duration inField{};
+    Clock::duration inPlain{};
+    bool typing = true;
+    for (auto _ : state) {
+        QKeyEvent *key = typing ? &type : &erase;
+        typing = !typing;
+        const auto start = Clock::now();
+        QApplication::sendEvent(target, key);
+        const auto middle = Clock::now();
+        QApplication::sendEvent(&plain, key);
+        const auto end = Clock::now();
+        inField += middle - start;
+        inPlain += end - middle;
+        benchmark::DoNotOptimize(target->text().size() + plain.text().size());
+    }
+    const double fieldUs = std::chrono::duration<double, std::micro>(inField).count() / state.iterations();
+    const double plainUs = std::chrono::duration<double, std::micro>(inPlain).count() / state.iterations();
+    state.counters["field_us"] = fieldUs;
+    state.counters["plain_us"] = plainUs;
+    state.counters["ratio"] = fieldUs / plainUs;
     state.SetLabel(field.name);
 }
 
@@ -81,8 +87,7 @@ void Lengths(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_FieldKeyPress)->Apply(Lengths);
-BENCHMARK(BM_PlainLineEditKeyPress)->Apply(Lengths);
+BENCHMARK(BM_KeyPress)->Apply(Lengths);
 
 } // namespace
 

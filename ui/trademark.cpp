@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace radixel {
 
 namespace {
@@ -84,8 +86,10 @@ PictureBox *TradeMark::picture1() const
 
 void TradeMark::resizeEvent(QResizeEvent *event)
 {
-    // Aligned to the top: always the client's full width, its own height.
-    m_picture1->setGeometry(0, 0, event->size().width(), TwipsSize(this, 0, kPictureHeightTwips).height());
+    // Aligned to the top at the client's full width; never shorter than the client,
+    // so the window's own background never shows.
+    const int height = std::max(TwipsSize(this, 0, kPictureHeightTwips).height(), event->size().height());
+    m_picture1->setGeometry(0, 0, event->size().width(), height);
 }
 
 void TradeMark::formLoad()

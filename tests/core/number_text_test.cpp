@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
     ReadCase{u"4294967295", 4294967295.0}, ReadCase{u" 4294967296", 4294967296.0},
     ReadCase{u"00012", 12}, ReadCase{u"0.000125", 0.000125}, ReadCase{u"-0", 0},
     ReadCase{u"1E400", std::numeric_limits<double>::infinity()}, ReadCase{u"-1e999999999999", -std::numeric_limits<double>::infinity()},
-    ReadCase{u"1E-400", 0}, ReadCase{u"\uFF11", 0}, ReadCase{u"&H10", 0}));
+    ReadCase{u"1E-400", 0}, ReadCase{u"\uFF11", 0}, ReadCase{u"&H10", 0},
+    ReadCase{u"  -123456789012345", -123456789012345.0}, ReadCase{u" 1234567890123456", 1234567890123456.0},
+    ReadCase{u" 12 ", 12}, ReadCase{u"- ", 0}));
 
 TEST(ReadNumber, OneCharacterReadsAsItsDigitOrZero)
 {

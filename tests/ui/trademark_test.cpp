@@ -488,6 +488,12 @@ void TradeMarkTest::growingKeepsTheDrawingAtTopLeft()
         for (int x = stored.width(); x < title.width(); x += 3)
             QCOMPARE(frame.pixelColor(x, y), QColor(0, 0, 255));
 
+    // Taller than the picture: it stretches, so the window's own ground never shows.
+    title.resize(before.width(), 700);
+    QTRY_COMPARE(title.picture1()->height(), 700);
+    const QImage tall = title.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(tall.pixelColor(before.width() / 2, 690), QColor(0, 0, 255));
+
     // Shrinking and growing back shows the same drawing again.
     title.resize(300, 200);
     QTRY_COMPARE(title.picture1()->width(), 300);
