@@ -26,7 +26,7 @@ sanitize: deps
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target core_fuzz rtf_fuzz
 	sh scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:

@@ -88,15 +88,21 @@ constexpr std::optional<double> FindValueOfPattern(std::u16string_view key)
 {
     if (key.size() != 4)
         return std::nullopt;
-    // Digits other than 0 and 1 wrap around to large unsigned numbers.
-    const unsigned d0 = key[0] - u'0', d1 = key[1] - u'0', d2 = key[2] - u'0', d3 = key[3] - u'0';
-    if ((d0 | d1 | d2 | d3) > 1)
-        return std::nullopt;
-    const PatternKeyedValue &row = ValueOfPattern[d0 * 8 + d1 * 4 + d2 * 2 + d3];
+    // The four characters as one word: a key is four lanes each holding u'0' or u'1'.
     const auto asBits = [](std::u16string_view text) {
         return std::bit_cast<std::uint64_t>(std::array<char16_t, 4>{text[0], text[1], text[2], text[3]});
     };
-    if (asBits(row.key) != asBits(key))
+    const std::uint64_t bits = asBits(key);
+    constexpr std::uint64_t kLowBits = 0x0001000100010001;
+    constexpr std::uint64_t kZeros = 0x0030003000300030;
+    if ((bits & ~kLowBits) != kZeros)
+        return std::nullopt;
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    const auto digit = [bits](unsigned i) {
+        return static_cast<std::size_t>((bits >> (16 * (kLittle ? i : 3 - i))) & 1);
+    };
+    const PatternKeyedValue &row = ValueOfPattern[digit(0) * 8 + digit(1) * 4 + digit(2) * 2 + digit(3)];
+    if (asBits(row.key) != bits)
         return std::nullopt;
     return row.value;
 }

@@ -1,11 +1,14 @@
 #!/bin/sh
-# Runs the benchmarks of the optimized build; results go to build/default/bench/*.json too.
+# Runs the benchmarks of the optimized build. Google Benchmark options given
+# here go to core_bench and keypress_bench; their results also go to
+# build/default/bench/*.json.
 set -eu
 cd "$(dirname "$0")/.."
 dir=build/default/bench
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-for b in core_bench keypress_bench startup_bench; do
-    [ -x "$dir/$b" ] || continue
+for b in core_bench keypress_bench; do
     echo "== $b"
     "$dir/$b" --benchmark_out="$dir/$b.json" --benchmark_out_format=json "$@"
 done
+echo "== startup_bench"
+"$dir/startup_bench" 20
