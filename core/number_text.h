@@ -31,13 +31,13 @@ std::u16string WriteNumber(double value);
 std::u16string OctalText(double value);
 std::u16string HexText(double value);
 
-// The whole part, toward zero. Magnitudes from 2^52 up are whole already, and
-// NaN and the infinities come back as they are.
+// The whole part, toward zero (so -0.5 gives 0). Magnitudes from 2^52 up are
+// whole already, and NaN and the infinities come back as they are.
 inline double Truncate(double value)
 {
     if (!(std::fabs(value) < 4503599627370496.0))
         return value;
-    return std::copysign(static_cast<double>(static_cast<std::int64_t>(value)), value);
+    return static_cast<double>(static_cast<std::int64_t>(value));
 }
 
 // The first or last n characters; all of them when n reaches the length.
