@@ -173,10 +173,23 @@ QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &
 
 QImage RenderTitle(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
 {
-    QImage image = NewPictureImage(logicalSize, devicePixelRatio, kTitleBackground);
+    // At a whole ratio above 1 the shapes are drawn one image pixel per picture
+    // pixel and then enlarged pixel for pixel: as crisp, and far faster than
+    // stroking outlines several device pixels wide. The text is drawn at full ratio.
+    const bool enlarge = devicePixelRatio > 1 && devicePixelRatio == std::floor(devicePixelRatio);
+    QImage image = NewPictureImage(logicalSize, enlarge ? 1.0 : devicePixelRatio, kTitleBackground);
+    QPointF current;
+    {
+        QPainter shapes(&image);
+        current = DrawEllipseFamily(shapes, DrawSweptFigures(shapes, QPointF(0, 0)));
+    }
+    if (enlarge) {
+        image = image.scaled(image.size() * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image.setDevicePixelRatio(devicePixelRatio);
+    }
     QPainter painter(&image);
     painter.setFont(font);
-    DrawTitle(painter, QFontMetrics(font, &image), kTitleText);
+    PrintTitleText(painter, QFontMetrics(font, &image), current, kTitleText);
     return image;
 }
 

@@ -97,14 +97,7 @@ void TradeMark::formLoad()
     CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
     m_picture1->setGeometry(0, 0, width(), TwipsSize(this, 0, kPictureHeightTwips).height());
 
-    const QPalette &colours = m_picture1->palette();
-    QImage image = NewPictureImage(m_picture1->size(), m_picture1->devicePixelRatioF(),
-                                   colours.color(QPalette::Window));
-    QPainter painter(&image);
-    painter.setFont(m_picture1->font());
-    DrawTitle(painter, m_picture1->fontMetrics(), colours.color(QPalette::WindowText));
-    painter.end();
-    m_picture1->setImage(image);
+    m_picture1->setImage(RenderTitle(m_picture1->size(), m_picture1->devicePixelRatioF(), m_picture1->font()));
 }
 
 void TradeMark::picture1Click()
