@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -145,6 +146,13 @@ unsigned UsableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Equal texts, compared as bytes: the character-by-character comparison of
+// std::u16string_view costs more than some of the conversions checked here.
+bool Same(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 struct Tally {
     std::uint64_t checked = 0;
     std::uint64_t mismatches = 0;
@@ -160,13 +168,13 @@ bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
     const std::u16string_view expectedBinary = expected.binary.view();
     const detail::ShortText directText = detail::BinaryText(v);
     const std::u16string_view direct = directText.view();
-    if (direct != expectedBinary) {
+    if (!Same(direct, expectedBinary)) {
         Report(u, "WriteBinary", direct, expectedBinary);
         ok = false;
     }
     const detail::ShortText stepsText = detail::BinaryTextBySteps(v);
     const std::u16string_view steps = stepsText.view();
-    if (steps != expectedBinary) {
+    if (!Same(steps, expectedBinary)) {
         Report(u, "WriteBinaryBySteps", steps, expectedBinary);
         ok = false;
     }
@@ -179,7 +187,7 @@ bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
         const detail::ShortText hexText = detail::HexDigits(v);
         const std::u16string_view hex = hexText.view();
         const std::u16string_view expectedHex = expected.hex.view();
-        if (hex != expectedHex) {
+        if (!Same(hex, expectedHex)) {
             Report(u, "HexText", hex, expectedHex);
             ok = false;
         }
@@ -190,7 +198,7 @@ bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
         const detail::ShortText octalText = detail::OctalDigits(v);
         const std::u16string_view octal = octalText.view();
         const std::u16string_view expectedOctal = expected.octal.view();
-        if (octal != expectedOctal) {
+        if (!Same(octal, expectedOctal)) {
             Report(u, "OctalText", octal, expectedOctal);
             ok = false;
         }
@@ -203,7 +211,7 @@ bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
     const detail::ShortText decimalText = detail::WriteNumberText(v);
     const std::u16string_view decimal = decimalText.view();
     const std::u16string_view expectedDecimal = expected.decimal.view();
-    if (decimal != expectedDecimal) {
+    if (!Same(decimal, expectedDecimal)) {
         Report(u, "WriteNumber", decimal, expectedDecimal);
         ok = false;
     }
