@@ -17,11 +17,6 @@ struct ShortText {
     std::u16string_view view() const { return {chars, size}; }
     std::u16string str() const { return std::u16string(view()); }
     void push(char16_t c) { chars[size++] = c; }
-    void append(std::u16string_view text)
-    {
-        std::char_traits<char16_t>::copy(chars + size, text.data(), text.size());
-        size += text.size();
-    }
 };
 
 } // namespace radixel::detail

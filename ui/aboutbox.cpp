@@ -2,7 +2,6 @@
 
 #include "metrics.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -92,20 +91,11 @@ Aboutbox::Aboutbox(QWidget *parent)
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &Aboutbox::cmdOkClick);
 
-    m_outerSize = TwipsSize(this, kOuterWidthTwips, kOuterHeightTwips);
+    setFixedSize(TwipsSize(this, kOuterWidthTwips, kOuterHeightTwips));
     CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
-    setFixedSize(m_outerSize);
 
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-}
-
-bool Aboutbox::event(QEvent *event)
-{
-    // The frame is known only once the window is mapped; the fixed client takes what it leaves.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        setFixedSize(m_outerSize - (frameGeometry().size() - geometry().size()));
-    return QDialog::event(event);
 }
 
 void Aboutbox::keyPressEvent(QKeyEvent *event)

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QSize>
 
-class QEvent;
 class QKeyEvent;
 
 namespace radixel {
@@ -17,13 +15,10 @@ public:
     explicit Aboutbox(QWidget *parent = nullptr);
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdOkClick();
-
-    QSize m_outerSize;
 };
 
 } // namespace radixel

@@ -2,8 +2,6 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace radixel {
 
 class EntryField;

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -75,11 +74,7 @@ Form2::Form2(QWidget *parent)
 
     connect(exitAction, &QAction::triggered, this, &Form2::exitClick);
 
-    const qreal dx = LogicalDpiX(this);
-    const qreal dy = LogicalDpiY(this);
-    const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
-    SetOuterGeometry(this, screen.topLeft() + QPoint(TwipsToPixels(kLeftTwips, dx), TwipsToPixels(kTopTwips, dy)),
-                     QSize(TwipsToPixels(kOuterWidthTwips, dx), TwipsToPixels(kOuterHeightTwips, dy)));
+    PlaceOnScreen(this, QPoint(kLeftTwips, kTopTwips), kOuterWidthTwips, kOuterHeightTwips);
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

@@ -51,7 +51,11 @@ private:
         m_applying = true;
         m_placed = true;
         m_frame = frame;
-        m_window->resize(m_outer - frame);
+        const QSize client = m_outer - frame;
+        if (m_window->minimumSize() == m_window->maximumSize())
+            m_window->setFixedSize(client); // a fixed window cannot be resized otherwise
+        else
+            m_window->resize(client);
         m_window->move(m_topLeft);
         m_applying = false;
         if (!frame.isEmpty())
@@ -118,9 +122,8 @@ QFont MsSansSerif(qreal pointSize, bool bold, bool italic)
 
 QPoint CentredTwips(QSize screenTwips, QSize windowTwips)
 {
-    // div drops the remainder; the differences may be negative on a tiny screen.
-    const auto half = [](int difference) { return difference >= 0 ? difference / 2 : -((-difference) / 2); };
-    return QPoint(half(screenTwips.width() - windowTwips.width()), half(screenTwips.height() - windowTwips.height()));
+    // Integer division drops the remainder, also for the negative differences of a tiny screen.
+    return QPoint((screenTwips.width() - windowTwips.width()) / 2, (screenTwips.height() - windowTwips.height()) / 2);
 }
 
 void SetOuterGeometry(QWidget *window, QPoint frameTopLeft, QSize outerSize)
@@ -128,17 +131,22 @@ void SetOuterGeometry(QWidget *window, QPoint frameTopLeft, QSize outerSize)
     new OuterGeometryKeeper(window, frameTopLeft, outerSize);
 }
 
+void PlaceOnScreen(QWidget *window, QPoint topLeftTwips, int outerWidthTwips, int outerHeightTwips)
+{
+    QScreen *screen = ScreenOf(window);
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QRect place = TwipsRect(window, topLeftTwips.x(), topLeftTwips.y(), outerWidthTwips, outerHeightTwips);
+    SetOuterGeometry(window, origin + place.topLeft(), place.size());
+}
+
 void CentreOnScreen(QWidget *window, int outerWidthTwips, int outerHeightTwips)
 {
     QScreen *screen = ScreenOf(window);
-    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const qreal dx = LogicalDpiX(window);
-    const qreal dy = LogicalDpiY(window);
-    const QSize screenTwips(PixelsToTwips(screenRect.width(), dx), PixelsToTwips(screenRect.height(), dy));
-    const QPoint topLeft = CentredTwips(screenTwips, QSize(outerWidthTwips, outerHeightTwips));
-    SetOuterGeometry(window,
-                     screenRect.topLeft() + QPoint(TwipsToPixels(topLeft.x(), dx), TwipsToPixels(topLeft.y(), dy)),
-                     QSize(TwipsToPixels(outerWidthTwips, dx), TwipsToPixels(outerHeightTwips, dy)));
+    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize screenTwips(PixelsToTwips(screenPixels.width(), LogicalDpiX(window)),
+                            PixelsToTwips(screenPixels.height(), LogicalDpiY(window)));
+    PlaceOnScreen(window, CentredTwips(screenTwips, QSize(outerWidthTwips, outerHeightTwips)), outerWidthTwips,
+                  outerHeightTwips);
 }
 
 } // namespace radixel

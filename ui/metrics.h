@@ -34,6 +34,10 @@ QPoint CentredTwips(QSize screenTwips, QSize windowTwips);
 // only known once the window is mapped, so the client size is corrected then.
 void SetOuterGeometry(QWidget *window, QPoint frameTopLeft, QSize outerSize);
 
+// Places a window's frame at a point in twips from its screen's top-left corner,
+// with the given outer size in twips.
+void PlaceOnScreen(QWidget *window, QPoint topLeftTwips, int outerWidthTwips, int outerHeightTwips);
+
 // Places a window of the given outer size in twips at the centre of its screen.
 void CentreOnScreen(QWidget *window, int outerWidthTwips, int outerHeightTwips);
 

@@ -86,16 +86,21 @@ PictureBox *TradeMark::picture1() const
 
 void TradeMark::resizeEvent(QResizeEvent *event)
 {
+    placePicture1(event->size());
+}
+
+void TradeMark::placePicture1(QSize client)
+{
     // Aligned to the top at the client's full width; never shorter than the client,
     // so the window's own background never shows.
-    const int height = std::max(TwipsSize(this, 0, kPictureHeightTwips).height(), event->size().height());
-    m_picture1->setGeometry(0, 0, event->size().width(), height);
+    const int height = std::max(TwipsSize(this, 0, kPictureHeightTwips).height(), client.height());
+    m_picture1->setGeometry(0, 0, client.width(), height);
 }
 
 void TradeMark::formLoad()
 {
     CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
-    m_picture1->setGeometry(0, 0, width(), TwipsSize(this, 0, kPictureHeightTwips).height());
+    placePicture1(size());
 
     m_picture1->setImage(RenderTitle(m_picture1->size(), m_picture1->devicePixelRatioF(), m_picture1->font()));
 }

@@ -51,6 +51,7 @@ protected:
 private:
     void formLoad();
     void picture1Click();
+    void placePicture1(QSize client);
 
     PictureBox *m_picture1 = nullptr;
 };
