@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 // One key press in each field of the converter window, from the key event
 // until every field holds its new text, beside the same key press into a plain
 // line edit that runs no conversion. Field lengths 10 to 1000000 characters.

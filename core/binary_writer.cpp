@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "binary_writer.h"
 
 #include "number_text.h"
@@ -31,11 +34,6 @@ double ReducedBelow16(double n)
     return n >= 16 ? n - 16 * Truncate(n / 16) : n;
 }
 
-std::u16string_view LastChars(std::u16string_view text, std::size_t n)
-{
-    return n >= text.size() ? text : text.substr(text.size() - n);
-}
-
 // The lowest nibble: strip the higher digits, then read the pattern off the
 // last one or two characters of the remainder's decimal text.
 std::u16string_view LowestPiece(double v)
@@ -51,13 +49,13 @@ std::u16string_view LowestPiece(double v)
         r = StripLeadingDigit(r);
         const detail::ShortText t = detail::WriteNumberText(r);
         if (pass == 1) {
-            const std::u16string_view c = LastChars(t.view(), 1);
+            const std::u16string_view c = RightChars(t.view(), 1);
             if (c <= u"9") {
                 if (const auto pattern = FindPatternOfDigit(c))
                     piece = *pattern;
             }
         } else {
-            const std::u16string_view p = LastChars(t.view(), 2);
+            const std::u16string_view p = RightChars(t.view(), 2);
             if (p >= u"10" && p <= u"15") {
                 if (const auto pattern = FindPatternOfPair(p))
                     piece = *pattern;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "number_text.h"
 
 #include <algorithm>
@@ -22,7 +25,8 @@ constexpr bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// More significant digits than this cannot change a correctly rounded double.
+// Significant digits kept. A value halfway between two doubles has at most 767,
+// so these decide the rounding once the digits left out are marked (below).
 constexpr std::size_t kMaxSignificantDigits = 800;
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
@@ -66,6 +70,7 @@ struct DecimalDigits {
     std::size_t count = 0;
     std::int64_t exponent = 0;
     std::uint64_t leading = 0; // the first up to 19 digits as an integer
+    bool dropped = false;      // a digit other than 0 was left out past the kept ones
 
     void add(char16_t c)
     {
@@ -76,6 +81,7 @@ struct DecimalDigits {
         digits[count++] = static_cast<char>(c);
     }
     bool full() const { return count == kMaxSignificantDigits; }
+    void drop(char16_t c) { dropped = dropped || c != u'0'; }
 };
 
 double DecimalValue(DecimalDigits &d)
@@ -94,6 +100,12 @@ double DecimalValue(DecimalDigits &d)
         return HUGE_VAL;
     if (magnitude < -400)
         return 0.0;
+    // One more digit stands for those left out: it lifts a value that would
+    // otherwise read as exactly halfway, and is too small to matter elsewhere.
+    if (d.dropped) {
+        d.digits[d.count++] = '1';
+        d.exponent -= 1;
+    }
     char *end = d.digits + d.count;
     *end++ = 'e';
     end = std::to_chars(end, d.digits + sizeof d.digits, d.exponent).ptr;
@@ -180,10 +192,12 @@ double ReadNumber(std::u16string_view text)
     bool anyDigit = false;
     for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek()) {
         anyDigit = true;
-        if (!d.full())
+        if (!d.full()) {
             d.add(c);
-        else
+        } else {
+            d.drop(c);
             d.exponent = Saturated(d.exponent + 1);
+        }
     }
     if (cursor.peek() == u'.') {
         cursor.next();
@@ -192,6 +206,8 @@ double ReadNumber(std::u16string_view text)
             if (!d.full()) {
                 d.add(c);
                 d.exponent = Saturated(d.exponent - 1);
+            } else {
+                d.drop(c);
             }
         }
     }
@@ -276,16 +292,6 @@ std::u16string OctalText(double value)
 std::u16string HexText(double value)
 {
     return detail::HexDigits(value).str();
-}
-
-std::u16string LeftChars(std::u16string_view text, std::size_t n)
-{
-    return std::u16string(text.substr(0, n));
-}
-
-std::u16string RightChars(std::u16string_view text, std::size_t n)
-{
-    return std::u16string(n >= text.size() ? text : text.substr(text.size() - n));
 }
 
 } // namespace radixel

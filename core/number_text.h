@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "short_text.h"
@@ -40,9 +43,17 @@ inline double Truncate(double value)
     return static_cast<double>(static_cast<std::int64_t>(value));
 }
 
-// The first or last n characters; all of them when n reaches the length.
-std::u16string LeftChars(std::u16string_view text, std::size_t n);
-std::u16string RightChars(std::u16string_view text, std::size_t n);
+// The first or last n characters, as a view into the text; all of them when n
+// reaches the length.
+constexpr std::u16string_view LeftChars(std::u16string_view text, std::size_t n)
+{
+    return text.substr(0, n);
+}
+
+constexpr std::u16string_view RightChars(std::u16string_view text, std::size_t n)
+{
+    return n >= text.size() ? text : text.substr(text.size() - n);
+}
 
 // Value of a one-character text: 0 to 9 for the digits, 0 for anything else.
 constexpr double DigitValue(char16_t c)

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 // The conversion core under libFuzzer: the input as UTF-16LE text through the
-// readers and each field's key-press sequence, and its first 8 bytes as a double
-// through the writers. Any broken invariant traps.
+// readers and each field's key-press sequence (the one the window runs), and its
+// first 8 bytes as a double through the writers. Any broken invariant traps.
 
 #include "conversion.h"
 
@@ -125,40 +128,52 @@ void CheckReaders(std::u16string_view text)
     Require(IsWhole(binary) && binary >= 0 && binary <= 4294967295.0);
 }
 
-void DecimalSequence(std::u16string_view text)
+// A key press in the field, through the sequence the window runs: no write goes
+// to the field itself, every text agrees with the value its field stands for,
+// and the working value is what the binary field was rendered from.
+void CheckSequence(Field source, std::u16string_view text)
 {
-    const double working = ReadNumber(text);
-    CheckFieldTexts(working);
-    CheckBinaryOf(working);
-}
+    constexpr double kUnset = -0.25; // no reader gives this
+    double working = kUnset;
+    const FieldWrites writes = FieldSequence(source, text, working);
+    std::u16string shown[4];
+    for (const FieldWrite &write : writes) {
+        Require(write.field != source && write.text.size <= detail::ShortText::kCapacity);
+        shown[static_cast<std::size_t>(write.field)] = write.text.str();
+    }
+    const std::u16string &decimal = shown[static_cast<std::size_t>(Field::Decimal)];
+    const std::u16string &octal = shown[static_cast<std::size_t>(Field::Octal)];
+    const std::u16string &hex = shown[static_cast<std::size_t>(Field::Hex)];
+    const std::u16string &binary = shown[static_cast<std::size_t>(Field::Binary)];
 
-// The octal and hexadecimal fields write the decimal text and read it back for the binary field.
-void ThroughDecimal(double total)
-{
-    const std::u16string decimal = WriteNumber(total);
-    CheckDecimalText(total, decimal);
-    CheckBinaryOf(ReadNumber(decimal));
-}
-
-void OctalSequence(std::u16string_view text)
-{
-    const double total = ReadOctal(text);
-    CheckFieldTexts(total);
-    ThroughDecimal(total);
-}
-
-void HexSequence(std::u16string_view text)
-{
-    const double total = ReadHex(text);
-    CheckFieldTexts(total);
-    ThroughDecimal(total);
-}
-
-void BinarySequence(std::u16string_view text)
-{
-    const double total = ReadBinary(text);
-    CheckDecimalOf(total);
-    CheckFieldTexts(total);
+    double value = 0;
+    switch (source) {
+    case Field::Decimal:
+        value = ReadNumber(text);
+        Require(writes.size() == 3 && (working == value || (std::isnan(working) && std::isnan(value))));
+        break;
+    case Field::Octal:
+    case Field::Hex:
+        value = source == Field::Octal ? ReadOctal(text) : ReadHex(text);
+        // The other 32-bit field is emptied first; the working value is the decimal text read back.
+        Require(writes.size() == 4 && writes[0].field == writes[2].field && writes[0].text.size == 0);
+        CheckDecimalText(value, decimal);
+        Require(working == ReadNumber(decimal));
+        break;
+    case Field::Binary:
+        value = ReadBinary(text);
+        Require(writes.size() == 3 && working == kUnset);
+        CheckDecimalText(value, decimal);
+        break;
+    }
+    if (source != Field::Octal)
+        Require(octal == OctalFieldText(value));
+    if (source != Field::Hex)
+        Require(hex == HexFieldText(value));
+    if (source != Field::Binary) {
+        Require(writes[writes.size() - 1].field == Field::Binary && binary == WriteBinary(working));
+        CheckBinaryOf(working);
+    }
 }
 
 void CheckValue(double x)
@@ -195,10 +210,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
 
     CheckReaders(text);
-    DecimalSequence(text);
-    OctalSequence(text);
-    HexSequence(text);
-    BinarySequence(text);
+    for (Field field : {Field::Decimal, Field::Octal, Field::Hex, Field::Binary})
+        CheckSequence(field, text);
 
     if (size >= 8) {
         double x;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "rtf_reader.h"
 
 #include <algorithm>
@@ -10,9 +13,11 @@ namespace radixel::rtf {
 namespace {
 
 constexpr std::size_t kMaxWordLength = 32;
-constexpr std::size_t kMaxGroupStates = 1024;
+// Groups opened past this many are read flat, in the state of the last one.
+constexpr std::size_t kMaxOpenGroups = 1024;
 constexpr int kMaxFallbackSkip = 16;
 constexpr int kDefaultHalfPoints = 24;
+constexpr char16_t kReplacement = u'\uFFFD';
 
 // Windows-1252 bytes 0x80-0x9F; the five unassigned ones keep their C1 value.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -180,6 +185,39 @@ constexpr int HexValue(unsigned char c)
     return -1;
 }
 
+constexpr bool IsHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The UTF-16 unit a \uN names: N is a signed 16-bit number, so -32768 to -1
+// stand for 32768 to 65535. Any other value names no character.
+constexpr char16_t UnicodeUnit(int param)
+{
+    if (param >= -32768 && param < 0)
+        return static_cast<char16_t>(param + 65536);
+    if (param >= 0 && param <= 65535)
+        return static_cast<char16_t>(param);
+    return kReplacement;
+}
+
+// Only \uN makes surrogates, so a pair is two \uN with nothing shown between
+// them; a half without its partner names no character.
+void ReplaceUnpairedSurrogates(std::u16string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            text[i] = kReplacement;
+    }
+}
+
 // Code pages other than 1252 are read as Latin-1.
 constexpr char16_t DecodeByte(unsigned char byte, int codePage)
 {
@@ -229,6 +267,11 @@ public:
         }
         if (!paragraph_.runs.empty())
             doc_.paragraphs.push_back(std::move(paragraph_));
+        for (Paragraph &paragraph : doc_.paragraphs)
+            for (Run &run : paragraph.runs)
+                ReplaceUnpairedSurrogates(run.text);
+        for (Font &font : doc_.fonts)
+            ReplaceUnpairedSurrogates(font.name);
         return std::move(doc_);
     }
 
@@ -246,7 +289,7 @@ private:
         }
         if (AtTopLevel() && !topLevelContent_)
             inDocumentGroup_ = true;
-        if (groups_.size() < kMaxGroupStates)
+        if (groups_.size() <= kMaxOpenGroups)
             groups_.push_back(groups_.back());
         else
             ++overflow_;
@@ -541,10 +584,7 @@ private:
         case Kind::Unicode: {
             if (!hasParam)
                 break;
-            int unit = std::clamp(param, -32768, 65535);
-            if (unit < 0)
-                unit += 65536;
-            AddChar(static_cast<char16_t>(unit));
+            AddChar(UnicodeUnit(param));
             fallbackLeft_ = state.fallbackCount;
             break;
         }
@@ -587,7 +627,7 @@ private:
     std::size_t pos_ = 0;
     Document doc_;
     Paragraph paragraph_;
-    std::vector<GroupState> groups_;  // [0] is outside every group; capped at kMaxGroupStates
+    std::vector<GroupState> groups_;  // [0] is outside every group, then one per open group
     std::size_t overflow_ = 0;        // open groups past the cap
     bool skipping_ = false;
     std::size_t skipNesting_ = 0;     // groups open inside the skipped one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <string>
@@ -53,6 +56,7 @@ struct Document {
 
 // Reads an RTF document. Never fails: what cannot be understood is skipped.
 // Linear in the input; nesting deeper than a fixed cap is read flat.
+// A \uN that names no character, and half a surrogate pair, read as U+FFFD.
 // When the input opens with a group, reading ends where that group closes.
 Document ReadRtf(std::string_view bytes);
 

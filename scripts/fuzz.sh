@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+
 # Runs every fuzz target for a bounded time; any finding fails the run.
 # Usage: scripts/fuzz.sh [seconds per target]
 set -eu

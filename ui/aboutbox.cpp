@@ -1,12 +1,18 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "aboutbox.h"
 
-#include "metrics.h"
+#include "colours.h"
+#include "fonts.h"
+#include "placement.h"
+#include "program_icon.h"
+#include "radixel_config.h"
+#include "twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -26,7 +32,7 @@ struct LabelPlace {
 
 constexpr LabelPlace kLabels[] = {
     {"lbl0", "Radixel", 960, 120, 3555, 255},
-    {"lbl1", " Version 1.01", 960, 360, 3555, 255},
+    {"lbl1", " Version " RADIXEL_VERSION, 960, 360, 3555, 255},
     {"lbl2", "Author Velloran", 960, 600, 4035, 255},
 };
 
@@ -45,30 +51,28 @@ constexpr int kLinePixels = 2;
 } // namespace
 
 Aboutbox::Aboutbox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : EscapeProofDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Aboutbox"));
     setWindowTitle(QStringLiteral("About Radixel"));
     setWindowModality(Qt::ApplicationModal);
+    const Dpi dpi = LogicalDpi(this);
 
     for (const LabelPlace &place : kLabels) {
         auto *label = new QLabel(QString::fromLatin1(place.text), this);
         label->setObjectName(QString::fromLatin1(place.name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(MsSansSerif(8.25, true));
-        label->setGeometry(TwipsRect(this, place.left, place.top, place.width, place.height));
+        label->setFont(MsSansSerif(8.25, FontStyle::Bold));
+        label->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
     }
 
     auto *pic = new QLabel(this);
     pic->setObjectName(QStringLiteral("pic"));
-    pic->setGeometry(TwipsRect(this, 120, 240, 480, 480));
-    pic->setPixmap(QPixmap(QStringLiteral(":/radixel.xpm")));
+    pic->setGeometry(TwipsRect(dpi, 120, 240, 480, 480));
+    pic->setPixmap(ProgramIconPixmap());
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pic->setAutoFillBackground(true);
-    QPalette picPalette = pic->palette();
-    picPalette.setColor(QPalette::Window, kPictureGround);
-    pic->setPalette(picPalette);
+    FillBackground(pic, kPictureGround);
     pic->setAccessibleName(QStringLiteral("Radixel icon"));
 
     for (const LinePlace &place : kLines) {
@@ -77,35 +81,25 @@ Aboutbox::Aboutbox(QWidget *parent)
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(kLinePixels);
-        const QPoint start = TwipsRect(this, place.x1, place.y, 0, 0).topLeft();
-        const int end = TwipsRect(this, place.x2, place.y, 0, 0).left();
+        const QPoint start = TwipsPoint(dpi, place.x1, place.y);
+        const int end = TwipsPoint(dpi, place.x2, place.y).x();
         line->setGeometry(start.x(), start.y(), end - start.x(), kLinePixels);
     }
 
     auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(TwipsRect(this, 5040, 120, 1485, 375));
-    cmdOk->setFont(MsSansSerif(8.25, true));
+    cmdOk->setGeometry(TwipsRect(dpi, 5040, 120, 1485, 375));
+    cmdOk->setFont(MsSansSerif(8.25, FontStyle::Bold));
     cmdOk->setAutoDefault(false);
     cmdOk->setDefault(false);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &Aboutbox::cmdOkClick);
 
-    setFixedSize(TwipsSize(this, kOuterWidthTwips, kOuterHeightTwips));
-    CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
+    // Fixed, yet as large as its controls need inside whatever frame it gets.
+    CentreOnScreen(this, QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Fixed, this);
 
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-}
-
-void Aboutbox::keyPressEvent(QKeyEvent *event)
-{
-    // Escape, which a dialog takes as "close", leaves the about box open.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Aboutbox::cmdOkClick()

@@ -1,10 +1,18 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "form1.h"
 
 #include "aboutbox.h"
+#include "colours.h"
 #include "conversion.h"
 #include "entry_field.h"
+#include "fonts.h"
 #include "form2.h"
-#include "metrics.h"
+#include "placement.h"
+#include "program_icon.h"
+#include "svg_picture.h"
+#include "twips.h"
 #include "text_bridge.h"
 
 #include <QAction>
@@ -14,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPixmap>
 
 namespace radixel {
 
@@ -43,19 +50,19 @@ struct CaptionPlace {
     const char *name;
     const char *text;
     int left, top;
+    // What a screen reader calls and tells of the field below: the caption without
+    // its layout, and what the layout showed.
+    const char *fieldName;
+    const char *fieldDescription;
 };
 
 constexpr CaptionPlace kCaptions[] = {
-    {"Label1", "Decimal Number", 120, 480},
-    {"Label2", "Octal Number", 3000, 480},
-    {"Label3", "Hexadecimal Number", 5280, 480},
-    {"Label5", "Binary Number                                     First Bit Here", 120, 2040},
+    {"Label1", "Decimal Number", 120, 480, "Decimal Number", ""},
+    {"Label2", "Octal Number", 3000, 480, "Octal Number", ""},
+    {"Label3", "Hexadecimal Number", 5280, 480, "Hexadecimal Number", ""},
+    {"Label5", "Binary Number                                     First Bit Here", 120, 2040, "Binary Number",
+     "The first bit is at the right end."},
 };
-
-void SetText(EntryField *field, std::u16string_view text)
-{
-    field->setText(ToQString(text));
-}
 
 } // namespace
 
@@ -63,27 +70,24 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Radixel "));
-    setWindowIcon(QIcon(QStringLiteral(":/radixel.xpm")));
+    setWindowIcon(ProgramIcon());
     createMenus();
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
-    client->setAutoFillBackground(true);
-    QPalette clientPalette = client->palette();
-    clientPalette.setColor(QPalette::Window, kWindowBlue);
-    client->setPalette(clientPalette);
+    FillBackground(client, kWindowBlue);
     setCentralWidget(client);
+
+    const Dpi dpi = LogicalDpi(this);
 
     EntryField *fields[4];
     for (int i = 0; i < 4; ++i) {
         const FieldPlace &place = kFields[i];
         auto *field = new EntryField(client);
         field->setObjectName(QString::fromLatin1(place.name));
-        field->setGeometry(TwipsRect(this, place.left, place.top, place.width, place.height));
-        field->setFont(MsSansSerif(place.pointSize, true));
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Text, kFieldText);
-        field->setPalette(palette);
+        field->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
+        field->setFont(MsSansSerif(place.pointSize, FontStyle::Bold));
+        UseFieldColours(field, kFieldText);
         fields[i] = field;
     }
     m_text1 = fields[0];
@@ -95,21 +99,20 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         const CaptionPlace &place = kCaptions[i];
         auto *caption = new QLabel(QString::fromLatin1(place.text), client);
         caption->setObjectName(QString::fromLatin1(place.name));
-        caption->setFont(MsSansSerif(13.5, false, true));
+        caption->setFont(MsSansSerif(13.5, FontStyle::Italic));
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, kCaptionText);
         caption->setPalette(palette);
         caption->setBuddy(fields[i]);
-        caption->move(TwipsRect(this, place.left, place.top, 0, 0).topLeft());
+        caption->move(TwipsPoint(dpi, place.left, place.top));
         caption->adjustSize();
-        fields[i]->setAccessibleName(caption->text());
+        fields[i]->setAccessibleName(QString::fromLatin1(place.fieldName));
+        fields[i]->setAccessibleDescription(QString::fromLatin1(place.fieldDescription));
     }
 
-    auto *picture = new QLabel(client);
+    auto *picture = new SvgPicture(QStringLiteral(":/hand.svg"), QSize(32, 32), client);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(TwipsRect(this, 6600, 1920, 480, 480));
-    picture->setPixmap(QPixmap(QStringLiteral(":/hand.xpm")));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setGeometry(TwipsRect(dpi, 6600, 1920, 480, 480));
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(QStringLiteral("Hand pointing at the first bit"));
 
@@ -124,7 +127,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     connect(m_text3, &EntryField::characterKeyPressed, this, &Form1::text3KeyPress);
     connect(m_text4, &EntryField::characterKeyPressed, this, &Form1::text4KeyPress);
 
-    CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
+    CentreOnScreen(this, QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable, client);
 }
 
 // Access keys only: no command has a shortcut key.
@@ -166,46 +169,44 @@ void Form1::aboutClick()
     activateWindow();
 }
 
+// Each key press runs its field's sequence on the text before the key.
 void Form1::text1KeyPress()
 {
-    const QString decimal = m_text1->text();
-    m_workingValue = ReadNumber(View(decimal));
-    SetText(m_text2, OctalFieldText(m_workingValue));
-    SetText(m_text3, HexFieldText(m_workingValue));
-    SetText(m_text4, WriteBinary(m_workingValue));
+    applyWrites(Field::Decimal, DecimalSequence(Utf16View(m_text1->text()), m_workingValue));
 }
 
 void Form1::text2KeyPress()
 {
-    SetText(m_text3, u"");
-    const QString octal = m_text2->text();
-    const double total = ReadOctal(View(octal));
-    SetText(m_text1, WriteNumber(total));
-    SetText(m_text3, HexFieldText(total));
-    const QString decimal = m_text1->text();
-    m_workingValue = ReadNumber(View(decimal));
-    SetText(m_text4, WriteBinary(m_workingValue));
+    applyWrites(Field::Octal, OctalSequence(Utf16View(m_text2->text()), m_workingValue));
 }
 
 void Form1::text3KeyPress()
 {
-    SetText(m_text2, u"");
-    const QString hex = m_text3->text();
-    const double total = ReadHex(View(hex));
-    SetText(m_text1, WriteNumber(total));
-    SetText(m_text2, OctalFieldText(total));
-    const QString decimal = m_text1->text();
-    m_workingValue = ReadNumber(View(decimal));
-    SetText(m_text4, WriteBinary(m_workingValue));
+    applyWrites(Field::Hex, HexSequence(Utf16View(m_text3->text()), m_workingValue));
 }
 
 void Form1::text4KeyPress()
 {
-    const QString binary = m_text4->text();
-    const double total = ReadBinary(View(binary));
-    SetText(m_text1, WriteNumber(total));
-    SetText(m_text2, OctalFieldText(total));
-    SetText(m_text3, HexFieldText(total));
+    applyWrites(Field::Binary, BinarySequence(Utf16View(m_text4->text())));
+}
+
+void Form1::applyWrites(Field typedInto, const FieldWrites &writes)
+{
+    EntryField *const fields[] = {m_text1, m_text2, m_text3, m_text4};
+    const auto index = [](Field field) { return static_cast<std::size_t>(field); };
+    QString description = QString::fromLatin1(kCaptions[index(typedInto)].fieldDescription);
+    for (const FieldWrite &write : writes) {
+        EntryField *field = fields[index(write.field)];
+        field->setText(ToQString(write.text.view()));
+        if (write.text.view() == OctalOverflowMessage || write.text.view() == HexOverflowMessage)
+            description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + field->accessibleName()
+                           + QStringLiteral(": ") + field->text() + u'.';
+    }
+    // A screen reader hears the focused field: its description tells of the overflow
+    // messages this key press wrote. Set only on a change, which it announces.
+    EntryField *typed = fields[index(typedInto)];
+    if (typed->accessibleDescription() != description)
+        typed->setAccessibleDescription(description);
 }
 
 } // namespace radixel

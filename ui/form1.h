@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QMainWindow>
@@ -5,6 +8,7 @@
 namespace radixel {
 
 class EntryField;
+class FieldWrites;
 
 // The converter window: four entry fields, their captions and the hand picture.
 class Form1 : public QMainWindow
@@ -24,13 +28,16 @@ private:
     void text2KeyPress();
     void text3KeyPress();
     void text4KeyPress();
+    // Writes the texts in order; the field typed into describes the overflow messages among them.
+    void applyWrites(Field typedInto, const FieldWrites &writes);
 
     EntryField *m_text1 = nullptr;
     EntryField *m_text2 = nullptr;
     EntryField *m_text3 = nullptr;
     EntryField *m_text4 = nullptr;
 
-    // The working value, read by the binary writer only.
+    // The working value: set by the decimal, octal and hexadecimal sequences,
+    // read by the binary writer only.
     double m_workingValue = 0;
 };
 

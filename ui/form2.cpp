@@ -1,12 +1,18 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "form2.h"
 
+#include "colours.h"
+#include "fonts.h"
 #include "help_document.h"
-#include "metrics.h"
+#include "placement.h"
+#include "program_icon.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTextEdit>
@@ -31,12 +37,12 @@ QByteArray HelpDocument()
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    : EscapeProofDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("RXHelp"));
-    setWindowIcon(QIcon(QStringLiteral(":/radixel.xpm")));
+    setWindowIcon(ProgramIcon());
     setWindowModality(Qt::ApplicationModal);
 
     auto *menuBar = new QMenuBar(this);
@@ -45,10 +51,7 @@ Form2::Form2(QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2Client"));
-    client->setAutoFillBackground(true);
-    QPalette clientPalette = client->palette();
-    clientPalette.setColor(QPalette::Window, kGround);
-    client->setPalette(clientPalette);
+    FillBackground(client, kGround);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,8 +62,8 @@ Form2::Form2(QWidget *parent)
     // Placed, not laid out: the view keeps its place and size when the window is resized.
     m_richTextBox1 = new QTextEdit(client);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_richTextBox1->setGeometry(TwipsRect(this, 120, 120, 7695, 4335));
-    m_richTextBox1->setFont(MsSansSerif(12, true, true));
+    m_richTextBox1->setGeometry(TwipsRect(LogicalDpi(this), 120, 120, 7695, 4335));
+    m_richTextBox1->setFont(MsSansSerif(12, FontStyle::BoldItalic));
     m_richTextBox1->setReadOnly(true);
     m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_richTextBox1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -74,17 +77,8 @@ Form2::Form2(QWidget *parent)
 
     connect(exitAction, &QAction::triggered, this, &Form2::exitClick);
 
-    PlaceOnScreen(this, QPoint(kLeftTwips, kTopTwips), kOuterWidthTwips, kOuterHeightTwips);
-}
-
-void Form2::keyPressEvent(QKeyEvent *event)
-{
-    // Escape, which a dialog takes as "close", leaves the help window open.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    PlaceOnScreen(this, QPoint(kLeftTwips, kTopTwips), QSize(kOuterWidthTwips, kOuterHeightTwips),
+                  WindowSizing::Sizable, client);
 }
 
 void Form2::exitClick()

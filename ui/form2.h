@@ -1,22 +1,21 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include <QDialog>
+#include "escape_proof_dialog.h"
 
-class QKeyEvent;
 class QTextEdit;
 
 namespace radixel {
 
 // The help window: the help document in a fixed view on a grey ground.
-class Form2 : public QDialog
+class Form2 : public EscapeProofDialog
 {
     Q_OBJECT
 
 public:
     explicit Form2(QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void exitClick();

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "help_document.h"
 
-#include "metrics.h"
+#include "fonts.h"
 #include "rtf_reader.h"
 #include "text_bridge.h"
 
@@ -38,7 +41,7 @@ QStringList Fallbacks(const std::string &family, QFont::StyleHint *hint)
                 QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")};
     }
     *hint = QFont::SansSerif;
-    return MsSansSerif(12, false).families();
+    return MsSansSerifFamilies();
 }
 
 QTextCharFormat CharFormat(const rtf::Document &document, const rtf::CharFormat &format)
@@ -76,6 +79,8 @@ void LoadRtf(QTextDocument *document, const QByteArray &rtf)
         rtf::ReadRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
     document->clear();
     QTextCursor cursor(document);
+    // One edit block: the layout runs once at its end, not after every run.
+    cursor.beginEditBlock();
     bool first = true;
     for (const rtf::Paragraph &paragraph : model.paragraphs) {
         const QTextCharFormat blockFormat =
@@ -89,6 +94,7 @@ void LoadRtf(QTextDocument *document, const QByteArray &rtf)
         for (const rtf::Run &run : paragraph.runs)
             cursor.insertText(ToQString(run.text), CharFormat(model, run.format));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace radixel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>
@@ -8,7 +11,7 @@
 namespace radixel {
 
 // A view of the string's UTF-16 data; valid while the QString lives unchanged.
-inline std::u16string_view View(const QString &text)
+inline std::u16string_view Utf16View(const QString &text)
 {
     return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
 }

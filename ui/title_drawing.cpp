@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "title_drawing.h"
+
+#include "radixel_config.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -69,27 +74,26 @@ QPointF EndLine(QPointF current, qreal lineHeight)
 QPointF DrawSweptFigures(QPainter &painter, QPointF current)
 {
     UsePen(painter, kFigureColour);
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
-    if (ratio != std::floor(ratio) || !painter.transform().isIdentity()) {
+    const bool pixelForPixel = painter.device() && painter.device()->devicePixelRatio() == 1
+                               && painter.transform().isIdentity();
+    if (!pixelForPixel) {
         for (int x = kFirstFigureX; x <= kLastFigureX; ++x)
             current = DrawFigure(painter, QPointF(x, 225));
         return current;
     }
-    // At a whole device pixel ratio each figure is the first one moved by whole
-    // device pixels, so each row of the band is the first figure's row repeated
-    // at every step: drawn as spans, not as 3892 separate shapes.
+    // One device pixel per picture pixel: each figure is the first one moved by
+    // one pixel, so each row of the band is the first figure's row repeated at
+    // every step: drawn as spans, not as 3892 separate shapes.
     const QPoint stampOrigin(kFirstFigureX - 20, 205);
-    QImage stamp(QSize(40, 70) * ratio, QImage::Format_ARGB32_Premultiplied);
-    stamp.setDevicePixelRatio(ratio);
+    QImage stamp(QSize(40, 70), QImage::Format_ARGB32_Premultiplied);
     stamp.fill(Qt::transparent);
     QPainter stampPainter(&stamp);
     UsePen(stampPainter, kFigureColour);
     DrawFigure(stampPainter, QPointF(kFirstFigureX, 225) - stampOrigin);
     stampPainter.end();
 
-    const int step = int(ratio);
     const int steps = kLastFigureX - kFirstFigureX;
-    std::vector<char> covered(stamp.width() + steps * step);
+    std::vector<char> covered(stamp.width() + steps);
     for (int row = 0; row < stamp.height(); ++row) {
         const auto *pixels = reinterpret_cast<const QRgb *>(stamp.constScanLine(row));
         std::fill(covered.begin(), covered.end(), 0);
@@ -98,8 +102,7 @@ QPointF DrawSweptFigures(QPainter &painter, QPointF current)
             if (qAlpha(pixels[column]) == 0)
                 continue;
             any = true;
-            for (int k = 0; k <= steps; ++k)
-                covered[column + k * step] = 1;
+            std::fill_n(covered.begin() + column, steps + 1, 1);
         }
         if (!any)
             continue;
@@ -111,8 +114,7 @@ QPointF DrawSweptFigures(QPainter &painter, QPointF current)
             int end = start;
             while (end < int(covered.size()) && covered[end])
                 ++end;
-            painter.fillRect(QRectF(QPointF(start, row) / ratio + stampOrigin, QSizeF(end - start, 1) / ratio),
-                             kFigureColour);
+            painter.fillRect(QRect(QPoint(start, row) + stampOrigin, QSize(end - start, 1)), kFigureColour);
             start = end;
         }
     }
@@ -146,21 +148,13 @@ QPointF PrintTitleText(QPainter &painter, const QFontMetrics &metrics, QPointF c
     // Glyphs keep the font's own smoothing: monochrome glyphs of the substitute
     // faces lose their bold weight at this size.
 
-    current = PrintAtColumn(painter, metrics, current, 39, QStringLiteral("RADIXEL  Ver. 1.01"));
+    current = PrintAtColumn(painter, metrics, current, 39, QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION));
     current = PrintAtColumn(painter, metrics, current, 9, QStringLiteral("Author Velloran"));
     for (int i = 0; i < 6; ++i)
         current = EndLine(current, metrics.height());
     current = PrintAtColumn(painter, metrics, current, 14, QStringLiteral("CLICK LEFT MOUSE BUTTON!"));
     current = PrintAtColumn(painter, metrics, current, 28, QStringLiteral("TO CONTINUE!"));
     return current;
-}
-
-QPointF DrawTitle(QPainter &painter, const QFontMetrics &metrics, const QColor &textColour)
-{
-    QPointF current(0, 0);
-    current = DrawSweptFigures(painter, current);
-    current = DrawEllipseFamily(painter, current);
-    return PrintTitleText(painter, metrics, current, textColour);
 }
 
 QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &background)
@@ -178,10 +172,11 @@ QImage RenderTitle(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
     // stroking outlines several device pixels wide. The text is drawn at full ratio.
     const bool enlarge = devicePixelRatio > 1 && devicePixelRatio == std::floor(devicePixelRatio);
     QImage image = NewPictureImage(logicalSize, enlarge ? 1.0 : devicePixelRatio, kTitleBackground);
-    QPointF current;
+    QPointF current(0, 0);
     {
         QPainter shapes(&image);
-        current = DrawEllipseFamily(shapes, DrawSweptFigures(shapes, QPointF(0, 0)));
+        current = DrawSweptFigures(shapes, current);
+        current = DrawEllipseFamily(shapes, current);
     }
     if (enlarge) {
         image = image.scaled(image.size() * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QColor>
@@ -29,6 +32,7 @@ QPointF EndLine(QPointF current, qreal lineHeight);
 // to a line's end point, an ellipse's centre, or past the printed line.
 
 // The stick figure drawn at every x from 50 to 605, merging into one band.
+// Fastest on an image at device pixel ratio 1 with no transformation.
 QPointF DrawSweptFigures(QPainter &painter, QPointF current);
 
 // 100 nested ellipses around (320,240), narrowest first, the last a circle.
@@ -41,13 +45,13 @@ QPointF PrintAtColumn(QPainter &painter, const QFontMetrics &metrics, QPointF cu
 // The title's four text lines and six empty lines between them.
 QPointF PrintTitleText(QPainter &painter, const QFontMetrics &metrics, QPointF current, const QColor &textColour);
 
-// Figures, ellipses and text in that order from (0,0); returns the final position.
-QPointF DrawTitle(QPainter &painter, const QFontMetrics &metrics, const QColor &textColour);
-
 // An opaque image of the given logical size at the device pixel ratio, in one colour.
 QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &background);
 
-// The whole title drawing in a new image, text in the given font.
+// The whole title drawing in a new image, as the title window shows it: figures,
+// ellipses and text in that order from (0,0), text in the given font. At a whole
+// ratio of 2 or more the figures and ellipses are drawn at ratio 1 and enlarged
+// pixel for pixel, and the text is drawn at the full ratio.
 QImage RenderTitle(QSize logicalSize, qreal devicePixelRatio, const QFont &font);
 
 } // namespace radixel

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "trademark.h"
 
-#include "metrics.h"
+#include "fonts.h"
+#include "placement.h"
 #include "title_drawing.h"
+#include "twips.h"
 
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,11 +19,14 @@ namespace radixel {
 
 namespace {
 
-constexpr int kOuterWidthTwips = 9945;
-constexpr int kOuterHeightTwips = 6960;
 constexpr int kPictureHeightTwips = 6975;
 
 } // namespace
+
+QFont TradeMarkFont()
+{
+    return MsSansSerif(8.25, FontStyle::Bold);
+}
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -64,7 +72,7 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TradeMark"));
     setWindowTitle(QStringLiteral("Trade Mark"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(MsSansSerif(8.25, true));
+    setFont(TradeMarkFont());
 
     m_picture1 = new PictureBox(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -93,13 +101,13 @@ void TradeMark::placePicture1(QSize client)
 {
     // Aligned to the top at the client's full width; never shorter than the client,
     // so the window's own background never shows.
-    const int height = std::max(TwipsSize(this, 0, kPictureHeightTwips).height(), client.height());
+    const int height = std::max(TwipsToPixels(kPictureHeightTwips, LogicalDpi(this).y), client.height());
     m_picture1->setGeometry(0, 0, client.width(), height);
 }
 
 void TradeMark::formLoad()
 {
-    CentreOnScreen(this, kOuterWidthTwips, kOuterHeightTwips);
+    CentreOnScreen(this, kTradeMarkOuterTwips, WindowSizing::Sizable);
     placePicture1(size());
 
     m_picture1->setImage(RenderTitle(m_picture1->size(), m_picture1->devicePixelRatioF(), m_picture1->font()));

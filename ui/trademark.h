@@ -1,9 +1,19 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 namespace radixel {
+
+// The title window's outer size in twips and its font, which the start-up
+// benchmark's baselines take as well.
+inline constexpr QSize kTradeMarkOuterTwips(9945, 6960);
+QFont TradeMarkFont();
 
 // A picture that keeps its drawing in an image and repaints from it: the
 // palette's window colour everywhere, the image at the top-left corner.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 // Every whole value 0 to 4294967295 through the binary writer, its table-driven
 // steps, the readers and the decimal round trip, on every core of the machine.
 // It calls the in-place forms that WriteBinary, WriteNumber, OctalText and
@@ -26,6 +29,7 @@ namespace {
 constexpr std::uint64_t kValueCount = std::uint64_t{1} << 32;
 constexpr std::uint64_t kChunkSize = std::uint64_t{1} << 20;
 constexpr std::uint64_t kChunkCount = kValueCount / kChunkSize;
+constexpr std::uint64_t kChunksPerSixteenth = kChunkCount / 16;
 constexpr std::uint32_t kOctalHexLimit = 2147483647;
 constexpr int kMismatchesShown = 10;
 
@@ -222,7 +226,26 @@ bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
     return ok;
 }
 
-void Worker(std::atomic<std::uint64_t> &nextChunk, std::uint64_t chunkEnd, Tally &tally)
+// Chunks finished so far, and the start, for the progress lines.
+struct Progress {
+    std::atomic<std::uint64_t> chunksDone{0};
+    std::chrono::steady_clock::time_point start;
+};
+
+// Called once per chunk, outside the loop over its values: one line per 1/16 of the range.
+void ChunkDone(Progress &progress)
+{
+    const std::uint64_t done = progress.chunksDone.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (done % kChunksPerSixteenth != 0)
+        return;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - progress.start;
+    std::lock_guard lock(g_reportMutex);
+    std::printf("%2llu/16 of the range checked, %.1f s\n",
+                static_cast<unsigned long long>(done / kChunksPerSixteenth), elapsed.count());
+    std::fflush(stdout);
+}
+
+void Worker(std::atomic<std::uint64_t> &nextChunk, std::uint64_t chunkEnd, Tally &tally, Progress &progress)
 {
     for (;;) {
         const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
@@ -237,6 +260,7 @@ void Worker(std::atomic<std::uint64_t> &nextChunk, std::uint64_t chunkEnd, Tally
             if (i + 1 < first + kChunkSize)
                 expected.increment();
         }
+        ChunkDone(progress);
     }
 }
 
@@ -252,20 +276,24 @@ int main(int argc, char **argv)
         firstSlice = std::min<std::uint64_t>(std::strtoull(argv[1], nullptr, 10), 15);
         slices = std::clamp<std::uint64_t>(std::strtoull(argv[2], nullptr, 10), 1, 16 - firstSlice);
     }
-    const std::uint64_t chunkBegin = kChunkCount / 16 * firstSlice;
-    const std::uint64_t chunkEnd = chunkBegin + kChunkCount / 16 * slices;
+    const std::uint64_t chunkBegin = kChunksPerSixteenth * firstSlice;
+    const std::uint64_t chunkEnd = chunkBegin + kChunksPerSixteenth * slices;
 
     const unsigned threadCount = UsableCores();
     std::atomic<std::uint64_t> nextChunk{chunkBegin};
     std::vector<Tally> tallies(threadCount);
     std::vector<std::thread> threads;
 
-    const auto start = std::chrono::steady_clock::now();
+    Progress progress;
+    progress.start = std::chrono::steady_clock::now();
+    std::printf("checking %llu values on %u threads\n",
+                static_cast<unsigned long long>(kValueCount / 16 * slices), threadCount);
+    std::fflush(stdout);
     for (unsigned t = 0; t < threadCount; ++t)
-        threads.emplace_back(Worker, std::ref(nextChunk), chunkEnd, std::ref(tallies[t]));
+        threads.emplace_back(Worker, std::ref(nextChunk), chunkEnd, std::ref(tallies[t]), std::ref(progress));
     for (std::thread &thread : threads)
         thread.join();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - progress.start;
 
     Tally total;
     for (const Tally &t : tallies) {

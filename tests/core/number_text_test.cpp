@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "conversion.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,34 @@ TEST(ReadNumber, LongTextsReadExactlyAndInLinearTime)
     EXPECT_EQ(ReadNumber(small), 1);
     std::u16string trailer = u"42" + std::u16string(1'000'000, u'x');
     EXPECT_EQ(ReadNumber(trailer), 42);
+}
+
+// Past 800 significant digits the digits are no longer kept, only whether one
+// of them was not 0; that still decides a value that is almost exactly halfway
+// between two doubles.
+TEST(ReadNumber, PastEightHundredDigitsRoundsCorrectly)
+{
+    using S = std::u16string;
+    // 1 + 2^-53, halfway between 1 and the next double.
+    const S half = u"1.00000000000000011102230246251565404236316680908203125";
+    const double afterOne = std::nextafter(1.0, 2.0);
+    // 2^53 + 1, halfway between 2^53 and 2^53 + 2.
+    const S wholeHalf = u"9007199254740993";
+    const struct {
+        const char *name;
+        S text;
+        double value;
+    } cases[] = {
+        {"halfway, then zeros: to even", half + S(1000, u'0'), 1.0},
+        {"halfway, then a 1 past the kept digits: up", half + S(800, u'0') + u"1", afterOne},
+        {"just below halfway, long: down", half.substr(0, half.size() - 1) + u"4" + S(1000, u'9'), 1.0},
+        {"whole digits past the kept ones count in the exponent", u"1" + S(999, u'0') + u"E-999", 1.0},
+        {"whole halfway, a 1 in the dropped whole digits: up", wholeHalf + S(790, u'0') + u"1E-791", 9007199254740994.0},
+        {"whole halfway, zeros dropped: to even", wholeHalf + S(791, u'0') + u"E-791", 9007199254740992.0},
+        {"negative, a 1 past the kept digits", u"-" + half + S(900, u'0') + u"1", -afterOne},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadNumber(c.text), c.value) << c.name;
 }
 
 struct WriteCase {
@@ -129,18 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Values, RadixTextTest, testing::Values(
     RadixCase{std::numeric_limits<double>::infinity(), u"", u""},
     RadixCase{-std::numeric_limits<double>::infinity(), u"", u""},
     RadixCase{std::numeric_limits<double>::quiet_NaN(), u"", u""}));
-
-TEST(EntryFields, ShowTheOverflowMessagesWhereThereIsNoThirtyTwoBitForm)
-{
-    EXPECT_EQ(OctalFieldText(255), u"377");
-    EXPECT_EQ(HexFieldText(255), u"FF");
-    for (double v : {2147483647.5, 2147483648.0, 8589934591.0, -2147483649.0, -1e300,
-                     std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(OctalFieldText(v), u"Result-Overflow") << v;
-        EXPECT_EQ(HexFieldText(v), u"Result is a Overflow") << v;
-    }
-    EXPECT_EQ(OctalFieldText(-2147483648.0), u"20000000000");
-}
 
 TEST(TextPrimitives, TruncateAndCut)
 {

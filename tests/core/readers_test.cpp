@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "conversion.h"
 
 #include <gtest/gtest.h>

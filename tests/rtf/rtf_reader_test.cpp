@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "rtf_reader.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,29 @@ const BodyCase kUnicode[] = {
 INSTANTIATE_TEST_SUITE_P(Unicode, Body, ::testing::ValuesIn(kUnicode),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// -32768 to -1 stand for 32768 to 65535; every other value outside 0 to 65535,
+// and half a surrogate pair, names no character and reads as U+FFFD.
+const BodyCase kUnicodeRange[] = {
+    {"EdgesOfTheRange", R"({\rtf1 \u0?\u65535?\u-1?\u-32768?\u32767?})",
+     {{{std::u16string(1, u'\0') + u"\uFFFF\uFFFF\u8000\u7FFF", F()}}}},
+    {"JustPastTheRange", R"({\rtf1 \u65536?a\u-32769?b\u-65536?c})", {{{u"\uFFFDa\uFFFDb\uFFFDc", F()}}}},
+    {"HugeValues", R"({\rtf1 \u99999999999?x\u-99999999999?y})", {{{u"\uFFFDx\uFFFDy", F()}}}},
+    {"PairWrittenPositive", R"({\rtf1 \u55357?\u56842?})", {{{u"\U0001F60A", F()}}}},
+    {"PairAcrossEmptyGroup", R"({\rtf1 \u55357?{}\u56842?})", {{{u"\U0001F60A", F()}}}},
+    {"LoneHighBeforeText", R"({\rtf1 \u-10179?x})", {{{u"\uFFFDx", F()}}}},
+    {"LoneHighAtEnd", R"({\rtf1 x\u-10179?})", {{{u"x\uFFFD", F()}}}},
+    {"LoneLow", R"({\rtf1 a\u-8694?b})", {{{u"a\uFFFDb", F()}}}},
+    {"LowBeforeHigh", R"({\rtf1 \u-8694?\u-10179?})", {{{u"\uFFFD\uFFFD", F()}}}},
+    {"HighThenPair", R"({\rtf1 \u55357?\u55357?\u56842?})", {{{u"\uFFFD\U0001F60A", F()}}}},
+    {"HighBetweenTwoLows", R"({\rtf1 \u56842?\u55357?\u56842?\u56842?})", {{{u"\uFFFD\U0001F60A\uFFFD", F()}}}},
+    {"PairSplitByFormat", R"({\rtf1 \u55357?\b\u56842?})", {{{u"\uFFFD", F()}, {u"\uFFFD", F("b")}}}},
+    {"PairSplitByText", R"({\rtf1 \u55357?-\u56842?})", {{{u"\uFFFD-\uFFFD", F()}}}},
+    {"PairSplitByParagraph", R"({\rtf1 \u55357?\par\u56842?})", {{{u"\uFFFD", F()}}, {{u"\uFFFD", F()}}}},
+    {"ReplacedValueStillSkipsItsFallback", R"({\rtf1\uc2 \u70000ab\u-10179cdx})", {{{u"\uFFFD\uFFFDx", F()}}}},
+};
+INSTANTIATE_TEST_SUITE_P(UnicodeRange, Body, ::testing::ValuesIn(kUnicodeRange),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 const BodyCase kDestinations[] = {
     {"IgnorableUnknownGroupSkippedWhole", R"({\rtf1 a{\*\foo b{c{\b d}}e}f})", {{{u"af", F()}}}},
     {"EscapedBraceDoesNotEndSkip", R"({\rtf1 a{\*\foo b\}c\{d}e})", {{{u"ae", F()}}}},
@@ -202,6 +228,7 @@ const FontCase kFontCases[] = {
      R"({\rtf1{\fonttbl{\f0\froman{\*\panose 02020603050405020304}Times New Roman{\*\falt Times};}}x})",
      {{0, "roman", 0, u"Times New Roman"}}},
     {"EscapesInName", R"({\rtf1{\fonttbl{\f3 Caf\'e9\'3b\u8364?;}}x})", {{3, "", 0, u"Caf\u00E9;\u20AC"}}},
+    {"SurrogatesInName", R"({\rtf1{\fonttbl{\f0 \u55357?\u56842?\u55357?;}}x})", {{0, "", 0, u"\U0001F60A\uFFFD"}}},
     {"IgnorableFontTable", R"({\rtf1{\*\fonttbl{\f0 Arial;}}x})", {{0, "", 0, u"Arial"}}},
     {"FormatWordsInTableDoNotLeak", R"({\rtf1{\fonttbl{\f5\b\i Bold;}}x})", {{5, "", 0, u"Bold"}}},
 };
@@ -291,7 +318,6 @@ const TextCase kRobustCases[] = {
     {"StarAtEnd", "{\\rtf1 a\\*", u"a"},
     {"BinLongerThanInput", R"({\rtf1 a\bin999999999 xyz)", u"a"},
     {"BinNegative", R"({\rtf1 a\bin-5 b})", u"ab"},
-    {"HugeUnicodeClamped", R"({\rtf1 \u99999999999?x\u-99999999999?y})", u"\uFFFFx\u8000y"},
     {"NegativeUcIsZero", R"({\rtf1\uc-5\u8364 ab})", u"\u20ACab"},
     {"HugeUcIsSixteen", R"({\rtf1\uc99999999\u8364 abcdefghijklmnopqrst})", u"\u20ACqrst"},
     {"HugeControlWord", "{\\rtf1 a\\" + std::string(1 << 20, 'b') + "5 x}", u"ax"},
@@ -319,12 +345,23 @@ TEST(RobustNesting, FormatPastTheCapIsDroppedWithItsGroups)
     EXPECT_EQ(RunsOf(doc), (Paragraphs{{{u"x", F("b")}, {u" y z", F()}}}));
 }
 
-TEST(RobustNesting, TablePastTheCapIsSkipped)
+// The cap is 1024 open groups: a table whose own group is the 1024th is read,
+// one opened deeper is skipped whole, entries and all.
+TEST(RobustNesting, TablesPastTheCapAreSkipped)
 {
-    const Document doc =
-        ReadRtf("{\\rtf1 " + Repeat("{", 5000) + "{\\fonttbl{\\f0 A;}}x" + Repeat("}", 5000) + "y}");
-    EXPECT_TRUE(doc.fonts.empty());
-    EXPECT_EQ(TextOf(doc), u"xy");
+    for (const std::size_t depth : {1023u, 1024u, 1025u, 5000u}) {
+        SCOPED_TRACE(depth);
+        const std::size_t between = depth - 2; // the document's group and the table's own
+        const Document doc = ReadRtf("{\\rtf1 " + Repeat("{", between)
+                                     + "{\\fonttbl{\\f0\\fswiss A;}}{\\colortbl;\\red1\\green2\\blue3;}x"
+                                     + Repeat("}", between) + "y}");
+        const std::vector<Font> fonts = {{0, "swiss", 0, u"A"}};
+        const std::vector<Color> colors = {{0, 0, 0, true}, {1, 2, 3, false}};
+        const bool read = depth <= 1024;
+        EXPECT_EQ(doc.fonts, read ? fonts : std::vector<Font>());
+        EXPECT_EQ(doc.colors, read ? colors : std::vector<Color>());
+        EXPECT_EQ(TextOf(doc), u"xy");
+    }
 }
 
 // About a megabyte of each construct; a quadratic step would take minutes, even unoptimised.

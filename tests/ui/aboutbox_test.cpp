@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "aboutbox.h"
 
 #include "modal_closer.h"
+#include "program_icon.h"
+#include "radixel_config.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -110,7 +115,7 @@ void AboutboxTest::labels_data()
     QTest::addColumn<QRect>("place");
     QTest::newRow("lbl0, the name") << QStringLiteral("lbl0") << QStringLiteral("Radixel") << QRect(64, 8, 237, 17);
     QTest::newRow("lbl1, the version with its leading blank")
-        << QStringLiteral("lbl1") << QStringLiteral(" Version 1.01") << QRect(64, 24, 237, 17);
+        << QStringLiteral("lbl1") << QStringLiteral(" Version " RADIXEL_VERSION) << QRect(64, 24, 237, 17);
     QTest::newRow("lbl2, the author")
         << QStringLiteral("lbl2") << QStringLiteral("Author Velloran") << QRect(64, 40, 269, 17);
 }
@@ -139,6 +144,7 @@ void AboutboxTest::picture()
     auto *pic = m_box->findChild<QLabel *>(QStringLiteral("pic"));
     QVERIFY(pic);
     QCOMPARE(pic->pixmap().size(), QSize(32, 32));
+    QCOMPARE(pic->pixmap().toImage(), radixel::ProgramIconPixmap().toImage());
     QCOMPARE(pic->frameShape(), QFrame::NoFrame);
     QVERIFY(pic->autoFillBackground());
     QCOMPARE(pic->palette().color(QPalette::Window), QColor(192, 192, 192));

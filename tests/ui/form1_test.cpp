@@ -1,9 +1,19 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "form1.h"
 
+#include "program_icon.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
 
@@ -45,6 +55,8 @@ private slots:
     void binaryEntry_data();
     void binaryEntry();
 
+    void writesReachTheFieldsInOrder_data();
+    void writesReachTheFieldsInOrder();
     void eachKeyConvertsTheTextBeforeIt();
     void backspaceConvertsTheTextBeforeTheDeletion();
     void firstKeyIntoAnEmptyField_data();
@@ -54,6 +66,9 @@ private slots:
     void keysThatDoNotTrigger_data();
     void keysThatDoNotTrigger();
     void inputMethodCommitTriggers();
+    void ctrlVConvertsTheTextBeforeThePaste();
+    void pasteWithoutAKeyConvertsNothing_data();
+    void pasteWithoutAKeyConvertsNothing();
     void fieldsHoldAMillionCharacters_data();
     void fieldsHoldAMillionCharacters();
 
@@ -103,6 +118,8 @@ void Form1Test::decimalEntry_data()
 
     QTest::newRow("255") << "255" << "377" << "FF" << Zeros(24) + Ones(8);
     QTest::newRow("largest 32-bit") << "2147483647" << "17777777777" << "7FFFFFFF" << "0" + Ones(31);
+    QTest::newRow("rounds to the limit but lies above") << "2147483647.4" << kOctalOverflow << kHexOverflow
+                                                        << "0" + Ones(27) + "0100";
     QTest::newRow("one above the limit") << "2147483648" << kOctalOverflow << kHexOverflow << "1" + Zeros(31);
     QTest::newRow("largest binary") << "4294967295" << kOctalOverflow << kHexOverflow << Ones(32);
     QTest::newRow("minus one") << "-1" << "37777777777" << "FFFFFFFF" << Zeros(28) + "0001";
@@ -194,6 +211,44 @@ void Form1Test::binaryEntry()
     QFETCH(QString, typed);
     type("Text4", typed);
     QCOMPARE(texts(), QStringList({decimal, octal, hex, typed}));
+}
+
+void Form1Test::writesReachTheFieldsInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QStringList>("writes");
+
+    const QString binary255 = "Text4=" + Zeros(24) + Ones(8);
+    QTest::newRow("decimal") << "Text1" << "255" << QStringList({"Text2=377", "Text3=FF", binary255});
+    // The other 32-bit field is emptied first; the binary field follows the decimal text.
+    QTest::newRow("octal") << "Text2" << "377" << QStringList({"Text3=", "Text1= 255", "Text3=FF", binary255});
+    QTest::newRow("hexadecimal") << "Text3" << "FF" << QStringList({"Text2=", "Text1= 255", "Text2=377", binary255});
+    QTest::newRow("binary") << "Text4" << "1010" << QStringList({"Text1= 10", "Text2=12", "Text3=A"});
+}
+
+// Every text the fields receive from one Enter, in order, each field holding
+// another text before it so that every write shows.
+void Form1Test::writesReachTheFieldsInOrder()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(QString, name);
+    QFETCH(QString, entered);
+    QStringList received;
+    QObject recorder;
+    for (const char *other : {"Text1", "Text2", "Text3", "Text4"}) {
+        QLineEdit *f = field(other);
+        f->setText(QStringLiteral("x"));
+        connect(f, &QLineEdit::textChanged, &recorder, [&received, other](const QString &text) {
+            received << QString::fromLatin1(other) + "=" + text;
+        });
+    }
+    QLineEdit *target = field(name.toLatin1().constData());
+    target->setText(entered);
+    received.clear();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(received, writes);
 }
 
 void Form1Test::eachKeyConvertsTheTextBeforeIt()
@@ -325,6 +380,82 @@ void Form1Test::inputMethodCommitTriggers()
     QCOMPARE(field("Text1")->text(), QStringLiteral(" 10"));
 }
 
+// Ctrl+V is a control-key combination: it converts the text as it stood before the paste.
+void Form1Test::ctrlVConvertsTheTextBeforeThePaste()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+    QLineEdit *octal = field("Text2");
+    octal->setFocus();
+    octal->setText(QStringLiteral("12"));
+    QTest::sendKeyEvent(QTest::Click, octal, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(octal->text(), QStringLiteral("1234"));
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 10"));
+    QTest::keyClick(octal, Qt::Key_Return);
+    QCOMPARE(field("Text1")->text(), QStringLiteral(" 668"));
+}
+
+enum class PasteBy { ContextMenu, MiddleButton, Drop };
+
+void Form1Test::pasteWithoutAKeyConvertsNothing_data()
+{
+    QTest::addColumn<int>("by");
+    QTest::newRow("context menu") << int(PasteBy::ContextMenu);
+    QTest::newRow("middle button") << int(PasteBy::MiddleButton);
+    QTest::newRow("drop") << int(PasteBy::Drop);
+}
+
+// Pasting that is no key press converts nothing; the next key converts the
+// pasted text.
+void Form1Test::pasteWithoutAKeyConvertsNothing()
+{
+    QFETCH(int, by);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QLineEdit *octal = field("Text2");
+    octal->setFocus();
+    octal->setText(QStringLiteral("12"));
+    const QPoint end(octal->width() - 4, octal->height() / 2);
+    // Platforms without a selection (offscreen) paste nothing by the middle button.
+    bool pastes = true;
+    switch (PasteBy(by)) {
+    case PasteBy::ContextMenu: {
+        clipboard->setText(QStringLiteral("34"));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, end, octal->mapToGlobal(end));
+        QApplication::sendEvent(octal, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
+        }
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        break;
+    }
+    case PasteBy::MiddleButton:
+        pastes = clipboard->supportsSelection();
+        if (pastes)
+            clipboard->setText(QStringLiteral("34"), QClipboard::Selection);
+        QTest::mouseClick(octal, Qt::MiddleButton, Qt::NoModifier, end);
+        break;
+    case PasteBy::Drop: {
+        QMimeData mime;
+        mime.setText(QStringLiteral("34"));
+        QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(octal, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(octal, &move);
+        QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(octal, &drop);
+        break;
+    }
+    }
+    QCOMPARE(octal->text(), pastes ? QStringLiteral("1234") : QStringLiteral("12"));
+    QCOMPARE(texts(), QStringList({QString(), octal->text(), QString(), QString()}));
+    QTest::keyClick(octal, Qt::Key_Return);
+    QCOMPARE(field("Text1")->text(), pastes ? QStringLiteral(" 668") : QStringLiteral(" 10"));
+}
+
 void Form1Test::fieldsHoldAMillionCharacters_data()
 {
     QTest::addColumn<QString>("name");
@@ -356,11 +487,15 @@ void Form1Test::fieldsHoldAMillionCharacters()
 
 void Form1Test::layout()
 {
+    QCOMPARE(m_form->windowIcon().cacheKey(), radixel::ProgramIcon().cacheKey());
     if (!qFuzzyCompare(m_form->screen()->logicalDotsPerInchX(), 96.0))
         QSKIP("pixel places are checked at 96 DPI");
 
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Radixel "));
-    QCOMPARE(m_form->frameGeometry().size(), QSize(572, 228));
+    // The design's outer height; the client area as wide as the hexadecimal
+    // field's right edge and the 8-pixel margin kept right of it.
+    QCOMPARE(m_form->frameGeometry().height(), 228);
+    QCOMPARE(m_form->width(), 352 + 217 + 8);
 
     const struct {
         const char *name;

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "form2.h"
 
 #include "modal_closer.h"
+#include "program_icon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +75,8 @@ void Form2Test::captionFrameAndModality()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("RXHelp"));
     QCOMPARE(m_form->windowModality(), Qt::ApplicationModal);
     QVERIFY(!m_form->windowIcon().isNull());
+    // The one program icon, shared: an opening makes no icon (and caches no picture) of its own.
+    QCOMPARE(m_form->windowIcon().cacheKey(), radixel::ProgramIcon().cacheKey());
     const Qt::WindowFlags flags = m_form->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
@@ -85,9 +91,13 @@ void Form2Test::placeAndOuterSize()
         QSKIP("pixel places are checked at 96 DPI");
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    // 1140, 1800, 7950 and 4620 twips from the screen's corner, not centred.
+    // 1140 and 1800 twips from the screen's corner, not centred. The outer size of
+    // 7950 x 4620 twips leaves too little for the menu bar and the view, so the
+    // client area holds them with the view's 8-pixel margin right of and below it.
     const QPoint corner = m_form->screen()->geometry().topLeft();
-    QCOMPARE(m_form->frameGeometry(), QRect(corner + QPoint(76, 120), QSize(530, 308)));
+    QCOMPARE(m_form->frameGeometry().topLeft(), corner + QPoint(76, 120));
+    const int bar = m_form->findChild<QMenuBar *>()->height();
+    QCOMPARE(m_form->size(), QSize(8 + 513 + 8, bar + 8 + 289 + 8));
 }
 
 void Form2Test::menuBarHoldsOnlyExit()
@@ -113,7 +123,7 @@ void Form2Test::viewKeepsItsPlaceWhenResized_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("wider and higher") << QSize(900, 700);
     QTest::newRow("smaller than the view") << QSize(200, 120);
-    QTest::newRow("back to its own size") << QSize(530, 308);
+    QTest::newRow("the design's outer size as the client size") << QSize(530, 308);
 }
 
 void Form2Test::viewKeepsItsPlaceWhenResized()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "help_document.h"
 
 #include <QAbstractTextDocumentLayout>

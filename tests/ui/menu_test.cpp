@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "form1.h"
 
 #include "modal_closer.h"
@@ -279,29 +282,47 @@ void MenuTest::openedAgainAndAgain()
 
 void MenuTest::exitEndsTheProgram_data()
 {
-    QTest::addColumn<bool>("byAccessKey");
-    QTest::newRow("Exit on the menu bar") << false;
-    QTest::newRow("Alt+X, the access key of Exit") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit on the menu bar") << QStringLiteral("menu");
+    QTest::newRow("Alt+X, the access key of Exit") << QStringLiteral("alt+x");
+    // The first Alt+X is the help window's own Exit; the second, the converter's.
+    QTest::newRow("Alt+X twice from the help window") << QStringLiteral("help, alt+x twice");
 }
 
 void MenuTest::exitEndsTheProgram()
 {
-    QFETCH(bool, byAccessKey);
+    QFETCH(QString, how);
     // Like the program: only an explicit quit ends the event loop.
     const bool quitOnLastClosed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
     bool timedOut = false;
     bool askedSomething = false;
+    bool helpClosedByFirstKey = false;
+    bool quitWhileHelpOpen = false;
 
     QTimer::singleShot(0, m_form.get(), [&] {
-        if (byAccessKey)
-            QTest::keyClick(m_form->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_X, Qt::AltModifier);
-        else
+        QWidget *target = m_form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        if (how == QLatin1String("help, alt+x twice")) {
+            WhenModal([&](QWidget *help) {
+                QVERIFY(help);
+                QVERIFY(QTest::qWaitForWindowActive(help));
+                QTest::keyClick(help->findChild<QTextEdit *>(QStringLiteral("RichTextBox1")), Qt::Key_X,
+                                Qt::AltModifier);
+                helpClosedByFirstKey = !help->isVisible();
+                quitWhileHelpOpen = aboutToQuit.count() > 0;
+            });
+            Action(m_form.get(), "HelpFile")->trigger(); // returns once the help window has closed
+            QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+            target = QApplication::focusWidget();
+        }
+        // Nothing may stand between Exit and the end: no question, no modal window.
+        QTimer::singleShot(20, m_form.get(), [&] { askedSomething = QApplication::activeModalWidget() != nullptr; });
+        if (how == QLatin1String("menu"))
             Action(m_form.get(), "Exit")->trigger();
+        else
+            QTest::keyClick(target, Qt::Key_X, Qt::AltModifier);
     });
-    // Nothing may stand between Exit and the end: no question, no modal window.
-    QTimer::singleShot(20, m_form.get(), [&] { askedSomething = QApplication::activeModalWidget() != nullptr; });
     QTimer safety;
     safety.setSingleShot(true);
     connect(&safety, &QTimer::timeout, qApp, [&] {
@@ -318,6 +339,10 @@ void MenuTest::exitEndsTheProgram()
     QVERIFY(!askedSomething);
     QCOMPARE(exitCode, 0);
     QCOMPARE(aboutToQuit.count(), 1);
+    if (how == QLatin1String("help, alt+x twice")) {
+        QVERIFY(helpClosedByFirstKey);
+        QVERIFY(!quitWhileHelpOpen);
+    }
 }
 
 QTEST_MAIN(MenuTest)

@@ -1,7 +1,13 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
 #include "trademark.h"
 
-#include "metrics.h"
+#include "fonts.h"
+#include "placement.h"
+#include "radixel_config.h"
 #include "title_drawing.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -72,7 +78,7 @@ std::vector<RowRun> RowRunsOf(const QImage &image, const QColor &colour)
 
 QFont TitleFont()
 {
-    return radixel::MsSansSerif(8.25, true);
+    return radixel::MsSansSerif(8.25, radixel::FontStyle::Bold);
 }
 
 bool OnlyColours(const QImage &image, std::initializer_list<QColor> colours, QPoint *stray)
@@ -95,6 +101,60 @@ QImage Region(const QImage &image, const QRect &rect)
     return image.copy(rect).convertToFormat(QImage::Format_RGB32);
 }
 
+// Outside the rows of the text, each device pixel of a title image at a whole
+// ratio repeats its picture pixel in the shapes drawn at ratio 1: nothing smoothed, nothing shifted.
+bool ShapesEnlargedPixelForPixel(const QImage &image, const QFont &font, QString *fault)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    QImage shapes = radixel::NewPictureImage(image.size() / ratio, 1.0, radixel::kTitleBackground);
+    QPainter painter(&shapes);
+    radixel::DrawEllipseFamily(painter, radixel::DrawSweptFigures(painter, QPointF(0, 0)));
+    painter.end();
+
+    const QFontMetrics metrics(font, &image);
+    const int textTop = 240 + metrics.height();
+    const int textEnd = 240 + 11 * metrics.height();
+    for (int y = 0; y < image.height(); ++y) {
+        const int row = y / ratio;
+        if (row >= textTop && row < textEnd)
+            continue;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != shapes.pixel(x / ratio, row)) {
+                *fault = QStringLiteral("device pixel (%1,%2) is %3, picture pixel (%4,%5) is %6")
+                             .arg(x)
+                             .arg(y)
+                             .arg(image.pixelColor(x, y).name())
+                             .arg(x / ratio)
+                             .arg(row)
+                             .arg(shapes.pixelColor(x / ratio, row).name());
+                return false;
+            }
+    }
+    return true;
+}
+
+// Text drawn at the full ratio has edges finer than a picture pixel: some block
+// of ratio x ratio device pixels with the text's red in it holds more than one colour.
+bool TextDrawnAtFullRatio(const QImage &image)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    for (int top = 0; top + ratio <= image.height(); top += ratio)
+        for (int left = 0; left + ratio <= image.width(); left += ratio) {
+            const QRgb first = image.pixel(left, top);
+            bool red = false;
+            bool oneColour = true;
+            for (int y = top; y < top + ratio; ++y)
+                for (int x = left; x < left + ratio; ++x) {
+                    // Above the reds of the background, the figures and the ellipses.
+                    red = red || qRed(image.pixel(x, y)) > radixel::kEllipseColour.red();
+                    oneColour = oneColour && image.pixel(x, y) == first;
+                }
+            if (red && !oneColour)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 class TradeMarkTest : public QObject
@@ -107,19 +167,20 @@ private slots:
     void lineEndReturnsToTheLeftEdge();
 
     void figureBandBounds();
-    void figureBandEqualsEachFigureDrawn_data();
     void figureBandEqualsEachFigureDrawn();
     void ellipseFamilyBounds();
     void drawingPositionAfterEachStep();
     void shapesUseTheirExactColours();
     void textLinesFollowTheColumnRule();
     void textIsTransparent();
-    void highDpiImage();
+    void wholeRatioEnlargesTheShapesPixelForPixel_data();
+    void wholeRatioEnlargesTheShapesPixelForPixel();
 
     void captionFrameAndFont();
     void placedAtTheCentreOfTheScreen();
     void pictureCoversTheClient();
     void imageIsMadeOnceAtLoad();
+    void pictureIsDrawnAtTheWindowsRatio();
     void firstFrameIsComplete();
     void growingKeepsTheDrawingAtTopLeft();
     void leftClickRequestsContinue();
@@ -185,25 +246,16 @@ void TradeMarkTest::figureBandBounds()
         QCOMPARE(image.pixelColor(x, 240), radixel::kFigureColour);
 }
 
-void TradeMarkTest::figureBandEqualsEachFigureDrawn_data()
-{
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("device pixel ratio 1") << 1.0;
-    QTest::newRow("device pixel ratio 2") << 2.0;
-    QTest::newRow("device pixel ratio 3") << 3.0;
-    QTest::newRow("device pixel ratio 1.5") << 1.5;
-}
-
 void TradeMarkTest::figureBandEqualsEachFigureDrawn()
 {
-    QFETCH(qreal, ratio);
-    QImage band = radixel::NewPictureImage(kPictureSize, ratio, radixel::kTitleBackground);
+    // At ratio 1, where the band is drawn as spans of the first figure's rows.
+    QImage band = BlankImage();
     QPainter painter(&band);
     radixel::DrawSweptFigures(painter, QPointF(0, 0));
     painter.end();
 
     // The figure's seven parts at every x, one after another.
-    QImage figures = radixel::NewPictureImage(kPictureSize, ratio, radixel::kTitleBackground);
+    QImage figures = BlankImage();
     QPainter reference(&figures);
     reference.setPen(QPen(radixel::kFigureColour, 1, Qt::SolidLine));
     for (int i = 50; i <= 605; ++i) {
@@ -269,11 +321,6 @@ void TradeMarkTest::drawingPositionAfterEachStep()
     // first line's top, which is one line below y = 240.
     const QPointF afterText = radixel::PrintTitleText(painter, metrics, afterEllipses, radixel::kTitleText);
     QCOMPARE(afterText, QPointF(0, 240 + 11 * h));
-
-    QImage again = BlankImage();
-    QPainter painterAgain(&again);
-    painterAgain.setFont(TitleFont());
-    QCOMPARE(radixel::DrawTitle(painterAgain, metrics, radixel::kTitleText), afterText);
 }
 
 void TradeMarkTest::shapesUseTheirExactColours()
@@ -358,7 +405,7 @@ void TradeMarkTest::textIsTransparent()
     const QFontMetrics metrics(TitleFont(), &image);
     const int top = 240 + metrics.height();
     const int left = 38 * metrics.averageCharWidth();
-    const int right = left + metrics.horizontalAdvance(QStringLiteral("RADIXEL  Ver. 1.01"));
+    const int right = left + metrics.horizontalAdvance(QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION));
     QVERIFY(top < 265);
     bool bandShows = false;
     for (int x = left; x < right; ++x)
@@ -366,26 +413,22 @@ void TradeMarkTest::textIsTransparent()
     QVERIFY(bandShows);
 }
 
-void TradeMarkTest::highDpiImage()
+void TradeMarkTest::wholeRatioEnlargesTheShapesPixelForPixel_data()
 {
-    const QImage image = radixel::RenderTitle(kPictureSize, 2.0, TitleFont());
-    QCOMPARE(image.size(), kPictureSize * 2);
-    QCOMPARE(image.devicePixelRatio(), 2.0);
-    QVERIFY(!BoundsOf(image, radixel::kTitleText).isEmpty());
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("device pixel ratio 2") << 2;
+    QTest::newRow("device pixel ratio 3") << 3;
+}
 
-    // Figures and ellipses stay unsmoothed at twice the pixels, in logical coordinates.
-    QImage shapes = radixel::NewPictureImage(kPictureSize, 2.0, radixel::kTitleBackground);
-    QPainter painter(&shapes);
-    radixel::DrawEllipseFamily(painter, radixel::DrawSweptFigures(painter, QPointF(0, 0)));
-    painter.end();
-    QPoint stray;
-    QVERIFY(OnlyColours(shapes, {radixel::kTitleBackground, radixel::kFigureColour, radixel::kEllipseColour}, &stray));
-    const QRect family = BoundsOf(shapes, radixel::kEllipseColour);
-    QVERIFY2(family.bottom() >= 878 && family.bottom() <= 883, qPrintable(QString::number(family.bottom())));
-    QVERIFY2(family.left() >= 238 && family.left() <= 242, qPrintable(QString::number(family.left())));
-    const QRect band = BoundsOf(shapes, radixel::kFigureColour);
-    QVERIFY2(band.left() >= 78 && band.left() <= 82, qPrintable(QString::number(band.left())));
-    QVERIFY2(band.right() >= 1238 && band.right() <= 1243, qPrintable(QString::number(band.right())));
+void TradeMarkTest::wholeRatioEnlargesTheShapesPixelForPixel()
+{
+    QFETCH(int, ratio);
+    const QImage image = radixel::RenderTitle(kPictureSize, ratio, TitleFont());
+    QCOMPARE(image.size(), kPictureSize * ratio);
+    QCOMPARE(image.devicePixelRatio(), qreal(ratio));
+    QString fault;
+    QVERIFY2(ShapesEnlargedPixelForPixel(image, TitleFont(), &fault), qPrintable(fault));
+    QVERIFY2(TextDrawnAtFullRatio(image), "every block of device pixels under the text is one colour");
 }
 
 void TradeMarkTest::captionFrameAndFont()
@@ -403,7 +446,7 @@ void TradeMarkTest::captionFrameAndFont()
 
     QCOMPARE(title.font().pointSizeF(), 8.25);
     QVERIFY(title.font().bold());
-    QCOMPARE(title.font(), radixel::MsSansSerif(8.25, true));
+    QCOMPARE(title.font(), radixel::MsSansSerif(8.25, radixel::FontStyle::Bold));
     QCOMPARE(title.picture1()->font(), title.font());
 }
 
@@ -412,15 +455,7 @@ void TradeMarkTest::placedAtTheCentreOfTheScreen()
     TradeMark title;
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
-    const QSize outer = radixel::TwipsSize(&title, 9945, 6960);
-    QCOMPARE(title.frameGeometry().size(), outer);
-    const QRect screen = title.screen()->geometry();
-    const qreal dpi = radixel::LogicalDpiX(&title);
-    const QPoint twips = radixel::CentredTwips(
-        QSize(radixel::PixelsToTwips(screen.width(), dpi), radixel::PixelsToTwips(screen.height(), dpi)),
-        QSize(9945, 6960));
-    QCOMPARE(title.frameGeometry().topLeft(),
-             screen.topLeft() + QPoint(radixel::TwipsToPixels(twips.x(), dpi), radixel::TwipsToPixels(twips.y(), dpi)));
+    QCOMPARE(title.frameGeometry(), radixel::CentredFrame(radixel::ScreenMetricsOf(&title), QSize(9945, 6960)));
 }
 
 void TradeMarkTest::pictureCoversTheClient()
@@ -433,7 +468,7 @@ void TradeMarkTest::pictureCoversTheClient()
     QCOMPARE(title.findChild<PictureBox *>(QStringLiteral("Picture1")), picture);
     QCOMPARE(picture->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(picture->width(), title.width());
-    QCOMPARE(picture->height(), radixel::TwipsSize(&title, 0, 6975).height());
+    QCOMPARE(picture->height(), radixel::TwipsToPixels(6975, radixel::LogicalDpi(&title).y));
     QVERIFY(picture->height() >= title.height());
     QCOMPARE(picture->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(picture->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -459,6 +494,23 @@ void TradeMarkTest::imageIsMadeOnceAtLoad()
     QCOMPARE(title.picture1()->image().cacheKey(), atLoad.cacheKey());
 }
 
+void TradeMarkTest::pictureIsDrawnAtTheWindowsRatio()
+{
+    // ctest runs this once more under QT_SCALE_FACTOR=2: the title window as users
+    // see it on a screen at ratio 2.
+    TradeMark title;
+    const PictureBox *picture = title.picture1();
+    const qreal ratio = picture->devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    const QImage image = picture->image();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), picture->size() * ratio);
+    QString fault;
+    QVERIFY2(ShapesEnlargedPixelForPixel(image, picture->font(), &fault), qPrintable(fault));
+    if (ratio > 1)
+        QVERIFY2(TextDrawnAtFullRatio(image), "every block of device pixels under the text is one colour");
+}
+
 void TradeMarkTest::firstFrameIsComplete()
 {
     TradeMark title;
@@ -479,7 +531,7 @@ void TradeMarkTest::growingKeepsTheDrawingAtTopLeft()
     const QSize before = title.size();
     title.resize(before.width() + 100, before.height());
     QTRY_COMPARE(title.picture1()->width(), before.width() + 100);
-    QCOMPARE(title.picture1()->height(), radixel::TwipsSize(&title, 0, 6975).height());
+    QCOMPARE(title.picture1()->height(), radixel::TwipsToPixels(6975, radixel::LogicalDpi(&title).y));
 
     const QImage frame = title.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect drawing(QPoint(0, 0), before.boundedTo(stored.size()));

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "field_sequences.h"
+
+#include "binary_writer.h"
+#include "number_text.h"
+#include "readers.h"
+
+namespace radixel {
+
+namespace {
+
+detail::ShortText Message(std::u16string_view message)
+{
+    detail::ShortText out;
+    for (char16_t c : message)
+        out.push(c);
+    return out;
+}
+
+// A value above the limit never reaches the digit writers, which would round
+// 2147483647.4 down into range.
+detail::ShortText FieldChars(double value, detail::ShortText (*digits)(double), std::u16string_view message)
+{
+    const detail::ShortText written = value > OverflowLimit ? detail::ShortText() : digits(value);
+    return written.size != 0 ? written : Message(message);
+}
+
+// The octal and hexadecimal sequences: the same steps, with the other 32-bit
+// field and its text.
+FieldWrites ThroughDecimal(double total, Field other, detail::ShortText (*otherText)(double), double &workingValue)
+{
+    FieldWrites out;
+    // Kept though overwritten below: the field's change listeners see it emptied first.
+    out.add(other, detail::ShortText());
+    const detail::ShortText &decimal = out.add(Field::Decimal, detail::WriteNumberText(total));
+    out.add(other, otherText(total));
+    // Kept though it equals the total: the binary field renders what the decimal field shows.
+    workingValue = ReadNumber(decimal.view());
+    out.add(Field::Binary, detail::BinaryText(workingValue));
+    return out;
+}
+
+} // namespace
+
+namespace detail {
+
+ShortText OctalFieldChars(double value)
+{
+    return FieldChars(value, OctalDigits, OctalOverflowMessage);
+}
+
+ShortText HexFieldChars(double value)
+{
+    return FieldChars(value, HexDigits, HexOverflowMessage);
+}
+
+} // namespace detail
+
+std::u16string OctalFieldText(double value)
+{
+    return detail::OctalFieldChars(value).str();
+}
+
+std::u16string HexFieldText(double value)
+{
+    return detail::HexFieldChars(value).str();
+}
+
+FieldWrites DecimalSequence(std::u16string_view decimal, double &workingValue)
+{
+    FieldWrites out;
+    workingValue = ReadNumber(decimal);
+    out.add(Field::Octal, detail::OctalFieldChars(workingValue));
+    out.add(Field::Hex, detail::HexFieldChars(workingValue));
+    out.add(Field::Binary, detail::BinaryText(workingValue));
+    return out;
+}
+
+FieldWrites OctalSequence(std::u16string_view octal, double &workingValue)
+{
+    return ThroughDecimal(ReadOctal(octal), Field::Hex, detail::HexFieldChars, workingValue);
+}
+
+FieldWrites HexSequence(std::u16string_view hex, double &workingValue)
+{
+    return ThroughDecimal(ReadHex(hex), Field::Octal, detail::OctalFieldChars, workingValue);
+}
+
+FieldWrites BinarySequence(std::u16string_view binary)
+{
+    FieldWrites out;
+    const double total = ReadBinary(binary);
+    out.add(Field::Decimal, detail::WriteNumberText(total));
+    out.add(Field::Octal, detail::OctalFieldChars(total));
+    out.add(Field::Hex, detail::HexFieldChars(total));
+    return out;
+}
+
+FieldWrites FieldSequence(Field field, std::u16string_view text, double &workingValue)
+{
+    switch (field) {
+    case Field::Decimal:
+        return DecimalSequence(text, workingValue);
+    case Field::Octal:
+        return OctalSequence(text, workingValue);
+    case Field::Hex:
+        return HexSequence(text, workingValue);
+    case Field::Binary:
+        break;
+    }
+    return BinarySequence(text);
+}
+
+} // namespace radixel

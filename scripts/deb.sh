@@ -1,0 +1,26 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+
+# Builds the Debian package from a copy of the source tree in build/deb/src, so that
+# the package and the build's leftovers land in build/deb/, then runs lintian on it.
+set -eu
+cd "$(dirname "$0")/.."
+out=build/deb
+rm -rf "$out"
+mkdir -p "$out/src"
+
+# The files git knows or would add (tracked and not ignored), as they are on disk now.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+        xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+        tar --null -T - -cf - | tar -xf - -C "$out/src"
+else
+    tar --exclude=./build -cf - . | tar -xf - -C "$out/src"
+fi
+
+(cd "$out/src" && dpkg-buildpackage -us -uc -b)
+
+changes=$(ls "$out"/radixel_*.changes)
+lintian --pedantic --fail-on error,warning "$changes"
+ls -l "$out"/*.deb

@@ -1,0 +1,77 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+#
+# Runs a widget test on two real display servers, each started here and always
+# stopped again: Xvfb with the openbox window manager, and weston's headless
+# Wayland backend, where Qt draws the window decorations itself.
+# Usage: platform_tests.sh TEST_BINARY [TEST_ARGUMENTS...]
+set -eu
+
+[ $# -ge 1 ] || { echo "usage: $0 TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
+test_binary=$1
+shift
+
+work=$(mktemp -d)
+server_pids=""
+stop_servers() {
+    for pid in $server_pids; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    server_pids=""
+}
+trap 'stop_servers; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+
+# Waits up to ten seconds for a file to exist and be non-empty.
+wait_for_file() {
+    i=0
+    while [ ! -s "$1" ]; do
+        i=$((i + 1))
+        if [ "$i" -gt 100 ]; then
+            echo "$2 did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+status=0
+
+# X: Xvfb picks a free display and writes its number once it takes clients;
+# openbox runs its start-up command once it manages the screen.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server_pids="$!"
+wait_for_file "$work/display" Xvfb
+display=":$(cat "$work/display")"
+DISPLAY=$display openbox --sm-disable --startup "sh -c 'echo ready > $work/openbox.ready'" \
+    2>"$work/openbox.log" &
+server_pids="$server_pids $!"
+wait_for_file "$work/openbox.ready" openbox
+echo "== $test_binary on Xvfb $display with openbox"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" || status=1
+stop_servers
+
+# Wayland: weston's headless backend on a private socket in a private runtime folder.
+runtime="$work/runtime"
+mkdir -m 0700 "$runtime"
+socket="radixel-test-$$"
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --no-config --idle-time=0 \
+    --socket="$socket" --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
+server_pids="$!"
+i=0
+until [ -S "$runtime/$socket" ]; do
+    i=$((i + 1))
+    if [ "$i" -gt 100 ]; then
+        echo "weston did not start" >&2
+        cat "$work/weston.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+echo "== $test_binary on weston (headless) $socket"
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" "$@" || status=1
+stop_servers
+
+exit $status

@@ -1,0 +1,108 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+
+# Installs the build into a staging folder and checks the tree as a distribution would:
+# exactly the expected files, each passed by the tool that checks its kind, and the
+# installed program starting up.
+# Usage: install_check.sh BUILD_DIR STAGE_DIR APP_ID "ICON_SIZES" SOURCE_DIR
+set -eu
+build=$1 stage=$2 app_id=$3 sizes=$(echo "$4" | tr ';' ' ') source=$5
+
+fail() { echo "install_check: $*" >&2; exit 1; }
+# Runs a checker that must pass and print nothing.
+quiet() {
+    out=$("$@" 2>&1) || fail "$1 failed:
+$out"
+    [ -z "$out" ] || fail "$1 printed:
+$out"
+}
+
+rm -rf "$stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+usr=$stage/usr
+
+# The tree, file for file.
+{
+    echo bin/radixel
+    echo "share/applications/$app_id.desktop"
+    echo share/doc/radixel/LICENSE
+    for s in $sizes; do echo "share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
+    echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+    echo share/man/man1/radixel.1
+    echo "share/metainfo/$app_id.metainfo.xml"
+} | sort >"$stage.expected"
+(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$stage.found"
+diff -u "$stage.expected" "$stage.found" >&2 || fail "installed tree differs from the expected one"
+[ "$(cd "$stage" && ls)" = usr ] || fail "files installed outside /usr"
+
+# The binary: executable, no RUNPATH or RPATH.
+[ -x "$usr/bin/radixel" ] || fail "bin/radixel is not executable"
+if readelf -d "$usr/bin/radixel" | grep -q 'RPATH\|RUNPATH'; then
+    fail "bin/radixel carries a RUNPATH: $(readelf -d "$usr/bin/radixel" | grep 'RPATH\|RUNPATH')"
+fi
+
+# The desktop entry starts the installed binary and names the installed icon.
+desktop=$usr/share/applications/$app_id.desktop
+quiet desktop-file-validate "$desktop"
+grep -qx 'Exec=radixel' "$desktop" || fail "desktop entry does not run radixel"
+grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name icon $app_id"
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry lacks StartupNotify=true"
+
+# AppStream: the file alone and against the tree (launchable, icon), pedantic hints
+# shown, any warning or info a failure. The one hint is the mixed-case application ID.
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+for mode in validate validate-tree; do
+    target=$metainfo
+    [ $mode = validate-tree ] && target=$stage
+    out=$(appstreamcli $mode --pedantic --strict --no-net "$target" 2>&1) ||
+        fail "appstreamcli $mode failed:
+$out"
+    other=$(echo "$out" | grep -E '^ *[EWI]: ' || true)
+    [ -z "$other" ] || fail "appstreamcli $mode reported:
+$out"
+done
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app_id.desktop"
+package_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+grep -q "<release version=\"$package_version\"" "$metainfo" ||
+    fail "metainfo has no release $package_version, the version in debian/changelog"
+
+# Icons: one PNG per size, of that size, beside the SVG they come from.
+for s in $sizes; do
+    png=$usr/share/icons/hicolor/${s}x$s/apps/$app_id.png
+    # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+    dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$dims" = "${s}x$s" ] || fail "$png is $dims, not ${s}x$s"
+done
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "scalable icon is no SVG"
+
+# The man page: found by its NAME line, and groff has nothing to say about it.
+man1=$usr/share/man/man1/radixel.1
+lexgrog "$man1" >/dev/null || fail "lexgrog finds no NAME section in radixel.1"
+quiet sh -c 'man --warnings -l "$1" >/dev/null' man "$man1"
+
+# The licence.
+grep -q '^MIT License$' "$usr/share/doc/radixel/LICENSE" || fail "LICENSE is not the MIT licence"
+
+# The installed program comes up: offscreen it stays up with nothing to say; on an
+# X server its title window appears.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$usr/bin/radixel" 2>"$runtime/stderr" &
+pid=$!
+sleep 2
+kill -0 $pid 2>/dev/null || { wait $pid || true; fail "installed radixel ended within 2 s: $(cat "$runtime/stderr")"; }
+kill $pid
+wait $pid 2>/dev/null || true
+# The offscreen plugin itself says it cannot raise windows; anything else is news.
+said=$(grep -v '^This plugin does not support raise()$' "$runtime/stderr" || true)
+[ -z "$said" ] || fail "installed radixel printed: $said"
+
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime RADIXEL=$usr/bin/radixel \
+    timeout 30 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '
+        "$RADIXEL" & pid=$!
+        xdotool search --sync --onlyvisible --name "^Trade Mark\$" >/dev/null
+        kill $pid' ||
+    fail "installed radixel showed no title window on Xvfb"
+echo "install_check: $(wc -l <"$stage.found") files installed and checked"

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+// Each window as the platform at hand shows it: offscreen, under an X window
+// manager, or on a Wayland compositor, where the frame takes its share of the
+// outer size only once the window is mapped.
+
+#include "aboutbox.h"
+#include "form1.h"
+#include "form2.h"
+#include "placement.h"
+#include "trademark.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+enum class Window { TradeMark, Form1, Form2, Aboutbox };
+
+std::unique_ptr<QWidget> Open(Window window)
+{
+    switch (window) {
+    case Window::TradeMark:
+        return std::make_unique<radixel::TradeMark>();
+    case Window::Form1:
+        return std::make_unique<radixel::Form1>();
+    case Window::Form2:
+        return std::make_unique<radixel::Form2>();
+    case Window::Aboutbox:
+        return std::make_unique<radixel::Aboutbox>();
+    }
+    return nullptr;
+}
+
+bool HasWindowManager()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// Wayland leaves a window's place on the screen to the compositor.
+bool PlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QMargins FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+QString Describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The client area that the menu bar leaves, in the window's coordinates.
+QRect VisibleClientArea(const QWidget *window)
+{
+    QRect area = window->rect();
+    if (const auto *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
+        area.setTop(bar->geometry().bottom() + 1);
+    return area;
+}
+
+// Shows the window and waits until its frame is known and the window has
+// settled on its size; fails where a window manager never frames it.
+bool ShowAndSettle(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window, 10000))
+        return false;
+    if (HasWindowManager()
+        && !QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000))
+        return false;
+    // The client area is fitted to the frame once it is known; wait for that resize to land.
+    QSize last = window->size();
+    for (int stable = 0, rounds = 0; stable < 5 && rounds < 100; ++rounds) {
+        QTest::qWait(20);
+        stable = window->size() == last ? stable + 1 : 0;
+        last = window->size();
+    }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsInsideTheClientArea_data();
+    void controlsInsideTheClientArea();
+    void grabShowsTheBinaryFieldsBottomEdge();
+};
+
+void LayoutTest::controlsInsideTheClientArea_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("controls");
+    // The title picture is taller than the client area by design and is checked to cover it.
+    QTest::newRow("title") << Window::TradeMark << QStringList();
+    QTest::newRow("converter") << Window::Form1
+                               << QStringList{QStringLiteral("Label1"), QStringLiteral("Label2"),
+                                              QStringLiteral("Label3"), QStringLiteral("Label5"),
+                                              QStringLiteral("Text1"),  QStringLiteral("Text2"),
+                                              QStringLiteral("Text3"),  QStringLiteral("Picture1"),
+                                              QStringLiteral("Text4")};
+    QTest::newRow("help") << Window::Form2 << QStringList{QStringLiteral("RichTextBox1")};
+    QTest::newRow("about") << Window::Aboutbox
+                           << QStringList{QStringLiteral("lbl0"),   QStringLiteral("lbl1"),
+                                          QStringLiteral("lbl2"),   QStringLiteral("pic"),
+                                          QStringLiteral("Lines1"), QStringLiteral("Lines2"),
+                                          QStringLiteral("cmdOk")};
+}
+
+void LayoutTest::controlsInsideTheClientArea()
+{
+    QFETCH(Window, window);
+    QFETCH(QStringList, controls);
+    const std::unique_ptr<QWidget> shown = Open(window);
+    QVERIFY(ShowAndSettle(shown.get()));
+    const QRect area = VisibleClientArea(shown.get());
+    const QMargins frameMargins = FrameMargins(shown.get());
+    qInfo("%s: client %dx%d, frame margins %d %d %d %d, frame %s on %s", qPrintable(QGuiApplication::platformName()),
+          shown->width(), shown->height(), frameMargins.left(), frameMargins.top(), frameMargins.right(),
+          frameMargins.bottom(), qPrintable(Describe(shown->frameGeometry())),
+          qPrintable(Describe(shown->screen()->availableGeometry())));
+
+    // The design's left margin stays clear right of the controls and below them.
+    const int margin = radixel::TwipsToPixels(radixel::kClientMarginTwips, shown->logicalDpiX());
+    const QRect kept = area.adjusted(0, 0, -margin, -margin);
+    for (const QString &name : controls) {
+        const auto *control = shown->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        const QRect place(control->mapTo(shown.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(kept.contains(place),
+                 qPrintable(QStringLiteral("%1 at %2 outside %3").arg(name, Describe(place), Describe(kept))));
+    }
+    if (window == Window::TradeMark) {
+        const auto *picture = static_cast<radixel::TradeMark *>(shown.get())->picture1();
+        QVERIFY(picture->geometry().contains(area));
+    }
+
+    if (PlacesWindows()) {
+        const QRect available = shown->screen()->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        QVERIFY2(frame.left() >= available.left() && frame.top() >= available.top(),
+                 qPrintable(Describe(frame) + QStringLiteral(" on ") + Describe(available)));
+    }
+}
+
+// The bottom edge of the binary field, as the converter's client area paints it:
+// the field's ground just inside, the window's blue just below.
+void LayoutTest::grabShowsTheBinaryFieldsBottomEdge()
+{
+    radixel::Form1 form;
+    QVERIFY(ShowAndSettle(&form));
+    QWidget *client = form.centralWidget();
+    const auto *binary = client->findChild<QLineEdit *>(QStringLiteral("Text4"));
+    QVERIFY(binary);
+
+    const QImage image = client->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QSize shown = (QSizeF(image.size()) / ratio).toSize();
+    const QRect field = binary->geometry();
+    const auto pixel = [&](int x, int y) { return QColor(image.pixel((QPointF(x, y) * ratio).toPoint())); };
+    const QColor blue(0, 0, 192);
+    const int x = field.center().x();
+
+    QVERIFY2(field.bottom() + 3 < shown.height(),
+             qPrintable(QStringLiteral("field bottom %1, client %2 high").arg(field.bottom()).arg(shown.height())));
+    QCOMPARE(pixel(x, field.bottom() + 3), blue);
+    QCOMPARE(pixel(x, field.bottom() - 4), binary->palette().color(QPalette::Base));
+    QVERIFY(pixel(x, field.bottom()) != blue);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace radixel {
+
+namespace {
+
+QScreen *ScreenOf(const QWidget *widget)
+{
+    QScreen *screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QMargins FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// The window's menu bar and the controls that its client area has to hold.
+ClientContents ContentsOf(const QWidget *window, const QWidget *controls, QSize margin)
+{
+    ClientContents contents;
+    if (!controls)
+        return contents;
+    contents.margin = margin;
+    const auto *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar && controls != window) {
+        // The height that the window's layout gives the bar at the window's width.
+        const int height = bar->heightForWidth(std::max(window->width(), bar->minimumWidth()));
+        contents.menuBarHeight = height > 0 ? height : bar->sizeHint().height();
+    }
+    for (const QWidget *child : controls->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (!child->isWindow() && child != bar && !hidden)
+            contents.controls |= child->geometry();
+    }
+    return contents;
+}
+
+// Resizes the window's client area so that frame plus client make the outer
+// size, or more where the controls need it, once the frame is known; until then
+// the frame counts as none. Moves the frame to its place on the screen.
+class OuterGeometryKeeper : public QObject
+{
+public:
+    OuterGeometryKeeper(QWidget *window, const ScreenMetrics &screen, QRect designFrame, WindowAnchor anchor,
+                        WindowSizing sizing, const QWidget *controls)
+        : QObject(window), m_window(window), m_controls(controls), m_design(designFrame),
+          m_available(screen.available), m_margin(TwipsSize(screen.dpi, kClientMarginTwips, kClientMarginTwips)),
+          m_anchor(anchor), m_sizing(sizing)
+    {
+        window->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Move
+                                    || event->type() == QEvent::Resize))
+            apply();
+        return false;
+    }
+
+private:
+    // Acts only when the frame changes, so a resize by the user is never undone.
+    void apply()
+    {
+        const QMargins frame = FrameMargins(m_window);
+        if (m_applying || (m_placed && frame == m_frame))
+            return;
+        m_applying = true;
+        m_placed = true;
+        m_frame = frame;
+        const QSize client = FittedClientSize(m_design.size(), frame, ContentsOf(m_window, m_controls, m_margin));
+        const QRect placed = PlacedFrame(m_design, client.grownBy(frame), m_anchor, m_available);
+        if (m_sizing == WindowSizing::Fixed)
+            m_window->setFixedSize(client);
+        else
+            m_window->resize(client);
+        m_window->move(placed.topLeft());
+        m_applying = false;
+        // Done once the frame has both a width and a height.
+        if (frame.left() + frame.right() > 0 && frame.top() + frame.bottom() > 0)
+            m_window->removeEventFilter(this);
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<const QWidget> m_controls;
+    QRect m_design;
+    QRect m_available;
+    QSize m_margin;
+    WindowAnchor m_anchor;
+    WindowSizing m_sizing;
+    QMargins m_frame;
+    bool m_placed = false;
+    bool m_applying = false;
+};
+
+} // namespace
+
+QPoint CentredTwips(QSize screenTwips, QSize windowTwips)
+{
+    // Integer division drops the remainder, also for the negative differences of a tiny screen.
+    return QPoint((screenTwips.width() - windowTwips.width()) / 2, (screenTwips.height() - windowTwips.height()) / 2);
+}
+
+QRect CentredFrame(const ScreenMetrics &screen, QSize outerTwips)
+{
+    const QSize screenTwips = PixelsToTwips(screen.geometry.size(), screen.dpi);
+    return FrameAt(screen, CentredTwips(screenTwips, outerTwips), outerTwips);
+}
+
+QRect FrameAt(const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips)
+{
+    return QRect(screen.geometry.topLeft() + TwipsPoint(screen.dpi, topLeftTwips.x(), topLeftTwips.y()),
+                 TwipsSize(screen.dpi, outerTwips.width(), outerTwips.height()));
+}
+
+QSize ClientSize(QSize outer, QMargins frame)
+{
+    return QSize(std::max(0, outer.width() - frame.left() - frame.right()),
+                 std::max(0, outer.height() - frame.top() - frame.bottom()));
+}
+
+QSize FittedClientSize(QSize outer, QMargins frame, const ClientContents &contents)
+{
+    const QSize client = ClientSize(outer, frame);
+    if (contents.controls.isEmpty())
+        return client.expandedTo(QSize(0, contents.menuBarHeight));
+    const QRect &controls = contents.controls;
+    return client.expandedTo(QSize(controls.x() + controls.width() + contents.margin.width(),
+                                   contents.menuBarHeight + controls.y() + controls.height()
+                                       + contents.margin.height()));
+}
+
+QRect PlacedFrame(QRect designFrame, QSize outer, WindowAnchor anchor, QRect available)
+{
+    QPoint topLeft = designFrame.topLeft();
+    if (anchor == WindowAnchor::Centred)
+        topLeft -= QPoint((outer.width() - designFrame.width()) / 2, (outer.height() - designFrame.height()) / 2);
+    if (available.isEmpty())
+        return QRect(topLeft, outer);
+    // In from the right and the bottom first, so that the top-left corner wins
+    // for a window larger than the area.
+    const auto onto = [](int place, int size, int start, int length) {
+        return std::max(std::min(place, start + length - size), start);
+    };
+    return QRect(onto(topLeft.x(), outer.width(), available.x(), available.width()),
+                 onto(topLeft.y(), outer.height(), available.y(), available.height()), outer.width(), outer.height());
+}
+
+ScreenMetrics ScreenMetricsOf(const QWidget *widget)
+{
+    const QScreen *screen = ScreenOf(widget);
+    if (!screen)
+        return {QRect(0, 0, 1024, 768), Dpi{}, QRect(0, 0, 1024, 768)};
+    return {screen->geometry(), Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()},
+            screen->availableGeometry()};
+}
+
+Dpi LogicalDpi(const QWidget *widget)
+{
+    return ScreenMetricsOf(widget).dpi;
+}
+
+void CentreOnScreen(QWidget *window, QSize outerTwips, WindowSizing sizing, const QWidget *controls)
+{
+    const ScreenMetrics screen = ScreenMetricsOf(window);
+    new OuterGeometryKeeper(window, screen, CentredFrame(screen, outerTwips), WindowAnchor::Centred, sizing, controls);
+}
+
+void PlaceOnScreen(QWidget *window, QPoint topLeftTwips, QSize outerTwips, WindowSizing sizing,
+                   const QWidget *controls)
+{
+    const ScreenMetrics screen = ScreenMetricsOf(window);
+    new OuterGeometryKeeper(window, screen, FrameAt(screen, topLeftTwips, outerTwips), WindowAnchor::TopLeft, sizing,
+                            controls);
+}
+
+} // namespace radixel

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "program.h"
+
+#include "program_icon.h"
+#include "radixel_config.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace radixel {
+
+namespace {
+
+// A message that Qt gave while the application object was being made.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    std::string file;
+    std::string function;
+    int line;
+    QString text;
+};
+
+// Qt may report from its own threads while the application object is made.
+std::mutex g_heldMutex;
+std::vector<HeldMessage> g_heldMessages;
+QtMessageHandler g_previousHandler = nullptr;
+
+std::string EnvironmentValue(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The line for a display that could not be opened, naming the variable to set.
+std::string NoDisplayLine(const std::string &variable, const std::string &system, const std::string &otherVariable,
+                          const std::string &otherSystem)
+{
+    const std::string value = EnvironmentValue(variable.c_str());
+    if (value.empty())
+        return "radixel: cannot open a display: " + variable + " is not set (set " + variable + " for " + system
+               + " or " + otherVariable + " for " + otherSystem + ")";
+    return "radixel: cannot open the display \"" + value + "\" named by " + variable;
+}
+
+// Why start-up failed, in one line, from Qt's fatal message and what it said before.
+std::string StartFailureLine(const QString &fatal)
+{
+    for (const HeldMessage &held : g_heldMessages) {
+        if (held.text.contains(QLatin1String("could not connect to display")))
+            return NoDisplayLine("DISPLAY", "X11", "WAYLAND_DISPLAY", "Wayland");
+        if (held.text.contains(QLatin1String("wl_display")))
+            return NoDisplayLine("WAYLAND_DISPLAY", "Wayland", "DISPLAY", "X11");
+    }
+    if (fatal.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        for (auto held = g_heldMessages.rbegin(); held != g_heldMessages.rend(); ++held) {
+            const qsizetype open = held->text.indexOf(QLatin1String("platform plugin \""));
+            if (open < 0)
+                continue;
+            const qsizetype nameStart = open + qsizetype(sizeof "platform plugin \"") - 1;
+            const QString name = held->text.mid(nameStart, held->text.indexOf(u'"', nameStart) - nameStart);
+            return "radixel: cannot start: the Qt platform plugin \"" + name.toStdString()
+                   + "\" is missing or cannot be loaded";
+        }
+    }
+    return "radixel: cannot start: " + fatal.section(u'\n', 0, 0).toStdString();
+}
+
+// While the application object is made: a fatal message ends the process with
+// one line and status 1 instead of an abort; other messages wait, so that a
+// failed start-up prints that one line alone.
+void HoldStartMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    if (type == QtFatalMsg) {
+        const std::string line = StartFailureLine(text) + "\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_heldMessages.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
+                              context.function ? context.function : "", context.line, text});
+}
+
+// Gives the held messages, in order, to the handler that was there before.
+void ReleaseStartMessages()
+{
+    qInstallMessageHandler(g_previousHandler);
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    for (const HeldMessage &held : g_heldMessages) {
+        const QMessageLogContext context(held.file.empty() ? nullptr : held.file.c_str(), held.line,
+                                         held.function.empty() ? nullptr : held.function.c_str(),
+                                         held.category.empty() ? nullptr : held.category.c_str());
+        qt_message_output(held.type, context, held.text);
+    }
+    g_heldMessages.clear();
+}
+
+int RunApplication(int &argc, char **argv)
+{
+    g_previousHandler = qInstallMessageHandler(HoldStartMessages);
+    QApplication app(argc, argv);
+    ReleaseStartMessages();
+
+    QApplication::setApplicationName(QStringLiteral("Radixel"));
+    QApplication::setApplicationVersion(QStringLiteral(RADIXEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RADIXEL_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Start-up decides when the program ends: between the title window and the
+    // converter window no window is open for a moment.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Startup startup;
+    QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    startup.start();
+    return app.exec();
+}
+
+} // namespace
+
+int RunProgram(int &argc, char **argv)
+{
+    try {
+        return RunApplication(argc, argv);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "radixel: %s\n", failure.what());
+    } catch (...) {
+        std::fputs("radixel: unexpected failure\n", stderr);
+    }
+    return 1;
+}
+
+} // namespace radixel

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLabel>
+#include <QSize>
+#include <QString>
+
+namespace radixel {
+
+// A picture area that shows an SVG drawing at a fixed logical size at its top-left
+// corner, rendered for the screen it is on; the ground is the label's own.
+class SvgPicture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    SvgPicture(QString file, QSize imageSize, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_file;
+    QSize m_imageSize;
+};
+
+} // namespace radixel
