@@ -1,104 +1,336 @@
 // SPDX-FileCopyrightText: The Radixel developers
 // SPDX-License-Identifier: MIT
 
-// One key press in each field of the converter window, from the key event
-// until every field holds its new text, beside the same key press into a plain
-// line edit that runs no conversion. Field lengths 10 to 1000000 characters.
+// One key press in each field of the converter window, from the key event until
+// the changed fields are painted, beside its floor: four plain line edits in the
+// converter's places, fonts and colours, where a key press in one first writes
+// the same texts into the others in the same order, as the converter does. A
+// lone line edit of the typed field's shape that writes nothing is a second
+// baseline. Field lengths 10 to 1000000 characters.
+//
+// --accessible turns Qt's accessibility on (no screen reader listens) so that
+// the accessibility events of every write are built and sent.
 
-#include "entry_field.h"
+#include "conversion.h"
 #include "form1.h"
+#include "form1_fields.h"
+#include "placement.h"
+#include "text_bridge.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-struct FieldCase {
-    const char *name;
-    QChar filler;
-};
+using radixel::Field;
+using Clock = std::chrono::steady_clock;
 
-constexpr FieldCase kFields[] = {
-    {"Text1", u'1'}, {"Text2", u'7'}, {"Text3", u'F'}, {"Text4", u'1'},
-};
+constexpr QChar kFillers[] = {u'1', u'7', u'F', u'1'};
 
-void Prepare(QLineEdit *target, QChar filler, int length)
+// Counts a window's update requests and its children's paint events.
+class PaintWatch : public QObject
 {
-    target->setText(QString(length, filler));
-    target->setFocus();
-    target->end(false);
+public:
+    int updateRequests = 0;
+    int paints = 0;
+
+    void watch(QWidget *window)
+    {
+        window->installEventFilter(this);
+        for (QWidget *child : window->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++updateRequests;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// What an event loop does after a key: delivers the posted events until no
+// update request is left, so every changed widget is painted into the backing
+// store and flushed.
+void DeliverPendingPaint(const PaintWatch &watch)
+{
+    int before = 0;
+    do {
+        before = watch.updateRequests;
+        QCoreApplication::sendPostedEvents();
+    } while (watch.updateRequests != before);
 }
 
-// Each iteration presses the same key in the converter's field and in a plain
-// line edit, timing the two apart, so drift on the machine hits both alike.
-// A digit and Backspace alternate, so the texts keep their length.
+using Writes = std::vector<std::pair<int, QString>>;
+
+Writes WritesOf(Field field, const QString &text)
+{
+    double workingValue = 0;
+    Writes out;
+    for (const radixel::FieldWrite &write : radixel::FieldSequence(field, radixel::Utf16View(text), workingValue))
+        out.emplace_back(static_cast<int>(write.field), radixel::ToQString(write.text.view()));
+    return out;
+}
+
+// The floor: four plain line edits in the converter's places. A key press in
+// one first applies the writes it was given, then takes effect.
+class Floor : public QWidget
+{
+public:
+    Floor()
+    {
+        const radixel::Dpi dpi = radixel::LogicalDpi(this);
+        for (int i = 0; i < 4; ++i) {
+            auto *field = new QLineEdit(this);
+            radixel::ShapeForm1Field(field, radixel::kForm1Fields[i], dpi);
+            field->setMaxLength(std::numeric_limits<int>::max());
+            field->installEventFilter(this);
+            m_fields[i] = field;
+        }
+    }
+
+    QLineEdit *field(int i) const { return m_fields[i]; }
+    void setNextWrites(const Writes *writes) { m_next = writes; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_next) {
+            for (const auto &[field, text] : *m_next)
+                m_fields[field]->setText(text);
+        }
+        return false;
+    }
+
+private:
+    std::array<QLineEdit *, 4> m_fields{};
+    const Writes *m_next = nullptr;
+};
+
+// One window that takes the key: the converter, its floor or the lone line edit.
+struct Side {
+    QWidget *window = nullptr;
+    QLineEdit *typed = nullptr;
+    PaintWatch watch;
+    Clock::duration time{};
+    int paints = 0;
+};
+
+// Presses the key and waits for its paint.
+Clock::duration Press(Side &side, QKeyEvent *key)
+{
+    const int paintsBefore = side.watch.paints;
+    const auto start = Clock::now();
+    QApplication::sendEvent(side.typed, key);
+    DeliverPendingPaint(side.watch);
+    const auto end = Clock::now();
+    side.paints += side.watch.paints - paintsBefore;
+    return end - start;
+}
+
+void Prepare(Side &side, const QString &text)
+{
+    side.typed->setText(text);
+    side.typed->setFocus();
+    side.typed->end(false);
+    side.watch.watch(side.window);
+    side.window->show();
+    while (!side.window->windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+}
+
+std::string Texts(QLineEdit *const *fields)
+{
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        const QString text = fields[i]->text();
+        out += " Text" + std::to_string(i + 1) + "=\"" + (text.size() > 40 ? "(" + std::to_string(text.size()) + ")" : text.toStdString()) + '"';
+    }
+    return out;
+}
+
+// Each iteration presses the same key in the converter, in the floor and in the
+// lone line edit, in a rotating order, and times the three apart, so drift on the machine hits all alike. A digit and
+// Backspace alternate, so the typed texts keep their length.
 void BM_KeyPress(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
-    const FieldCase &field = kFields[state.range(0)];
+    const int fieldIndex = static_cast<int>(state.range(0));
+    const Field field = static_cast<Field>(fieldIndex);
     const int length = static_cast<int>(state.range(1));
+    const QChar filler = kFillers[fieldIndex];
+    const QString shortText(length, filler);
+    const QString longText(length + 1, filler);
 
     radixel::Form1 form;
-    form.show();
-    auto *target = form.findChild<QLineEdit *>(QLatin1String(field.name));
-    QLineEdit plain;
-    plain.setMaxLength(std::numeric_limits<int>::max());
-    plain.setFont(target->font());
-    plain.show();
-    Prepare(target, field.filler, length);
-    Prepare(&plain, field.filler, length);
+    auto *client = form.centralWidget();
+    QLineEdit *const converter[] = {
+        form.findChild<QLineEdit *>(QStringLiteral("Text1")), form.findChild<QLineEdit *>(QStringLiteral("Text2")),
+        form.findChild<QLineEdit *>(QStringLiteral("Text3")), form.findChild<QLineEdit *>(QStringLiteral("Text4"))};
+    Floor floor;
+    QLineEdit lone;
+    radixel::ShapeForm1Field(&lone, radixel::kForm1Fields[fieldIndex], radixel::LogicalDpi(&lone));
+    lone.setMaxLength(std::numeric_limits<int>::max());
 
-    const Qt::Key digitKey = field.filler == u'F' ? Qt::Key_F : Qt::Key(Qt::Key_0 + field.filler.digitValue());
-    QKeyEvent type(QEvent::KeyPress, digitKey, Qt::NoModifier, QString(field.filler));
+    std::array<Side, 3> sides;
+    sides[0].window = &form;
+    sides[0].typed = converter[fieldIndex];
+    sides[1].window = &floor;
+    sides[1].typed = floor.field(fieldIndex);
+    sides[2].window = &lone;
+    sides[2].typed = &lone;
+    for (Side &side : sides) {
+        Prepare(side, shortText);
+        // The converter's client area has its size once the window is shown.
+        if (&side == &sides[0])
+            floor.resize(client->size());
+    }
+    // None of the three holds the keyboard, so that none differs in focus: a
+    // fourth window is the active one. A focused field would add its cursor.
+    QWidget keyboard;
+    keyboard.resize(16, 16);
+    keyboard.show();
+    keyboard.activateWindow();
+    for (int i = 0; i < 1000 && QApplication::activeWindow() != &keyboard; ++i)
+        QCoreApplication::processEvents();
+    for (const Side &side : sides) {
+        if (side.typed->hasFocus() || side.window->isActiveWindow()) {
+            state.SkipWithError("a measured window holds the keyboard");
+            return;
+        }
+        DeliverPendingPaint(side.watch);
+    }
+
+    // The writes of a key press on each of the two texts the typed field holds.
+    const Writes beforeDigit = WritesOf(field, shortText);
+    const Writes beforeBackspace = WritesOf(field, longText);
+
+    const Qt::Key digitKey = filler == u'F' ? Qt::Key_F : Qt::Key(Qt::Key_0 + filler.digitValue());
+    QKeyEvent type(QEvent::KeyPress, digitKey, Qt::NoModifier, QString(filler));
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    Clock::duration inField{};
-    Clock::duration inPlain{};
+
+    // The floor must show what the converter shows after each key before either time means anything.
+    QLineEdit *floorFields[4];
+    for (int i = 0; i < 4; ++i)
+        floorFields[i] = floor.field(i);
+    for (int press = 0; press < 2; ++press) {
+        QKeyEvent *key = press == 0 ? &type : &erase;
+        floor.setNextWrites(press == 0 ? &beforeDigit : &beforeBackspace);
+        for (Side &side : sides)
+            Press(side, key);
+        const std::string inConverter = Texts(converter);
+        const std::string inFloor = Texts(floorFields);
+        if (inConverter != inFloor) {
+            std::fprintf(stderr, "converter:%s\nfloor:    %s\n", inConverter.c_str(), inFloor.c_str());
+            state.SkipWithError("the floor's texts differ from the converter's");
+            return;
+        }
+    }
+    for (Side &side : sides) {
+        side.paints = 0;
+        side.time = {};
+    }
+
     bool typing = true;
+    int first = 0;
     for (auto _ : state) {
         QKeyEvent *key = typing ? &type : &erase;
+        floor.setNextWrites(typing ? &beforeDigit : &beforeBackspace);
         typing = !typing;
-        const auto start = Clock::now();
-        QApplication::sendEvent(target, key);
-        const auto middle = Clock::now();
-        QApplication::sendEvent(&plain, key);
-        const auto end = Clock::now();
-        inField += middle - start;
-        inPlain += end - middle;
-        benchmark::DoNotOptimize(target->text().size() + plain.text().size());
+        Clock::duration converterTime{};
+        for (int k = 0; k < 3; ++k) {
+            Side &side = sides[(first + k) % 3];
+            if (getenv("ONLY_SIDE") && &side != &sides[atoi(getenv("ONLY_SIDE"))]) continue;
+            const Clock::duration time = Press(side, key);
+            side.time += time;
+            if (&side == &sides[0])
+                converterTime = time;
+        }
+        first = (first + 1) % 3;
+        state.SetIterationTime(std::chrono::duration<double>(converterTime).count());
     }
-    const double fieldUs = std::chrono::duration<double, std::micro>(inField).count() / state.iterations();
-    const double plainUs = std::chrono::duration<double, std::micro>(inPlain).count() / state.iterations();
-    state.counters["field_us"] = fieldUs;
-    state.counters["plain_us"] = plainUs;
-    state.counters["ratio"] = fieldUs / plainUs;
-    state.SetLabel(field.name);
+
+    const auto us = [&](const Side &side) {
+        return std::chrono::duration<double, std::micro>(side.time).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["converter_us"] = us(sides[0]);
+    state.counters["floor_us"] = us(sides[1]);
+    state.counters["lone_us"] = us(sides[2]);
+    state.counters["ratio"] = us(sides[0]) / us(sides[1]);
+    state.counters["paints"] = static_cast<double>(sides[0].paints) / static_cast<double>(state.iterations());
+    state.counters["floor_paints"] = static_cast<double>(sides[1].paints) / static_cast<double>(state.iterations());
+    state.SetLabel(radixel::kForm1Fields[fieldIndex].name);
 }
 
-void Lengths(benchmark::internal::Benchmark *b)
+// Key presses per repetition, by field length: a press takes from half a
+// millisecond at 10 characters to about a second at 1000000, three per iteration.
+struct LengthCase {
+    int length;
+    int iterations;
+};
+
+constexpr LengthCase kLengths[] = {{10, 300}, {32767, 20}, {100000, 8}, {1000000, 2}};
+
+constexpr const char *kFieldNames[] = {"decimal", "octal", "hex", "binary"};
+
+void RegisterKeyPresses()
 {
-    for (int field = 0; field < 4; ++field)
-        for (int length : {10, 32767, 100000, 1000000})
-            b->Args({field, length});
-    b->ArgNames({"field", "length"});
-    b->Unit(benchmark::kMicrosecond);
+    for (int field = 0; field < 4; ++field) {
+        for (const LengthCase &length : kLengths) {
+            benchmark::RegisterBenchmark((std::string("keypress/") + kFieldNames[field]).c_str(), BM_KeyPress)
+                ->Args({field, length.length})
+                ->ArgNames({"field", "length"})
+                ->Iterations(length.iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
 }
-
-BENCHMARK(BM_KeyPress)->Apply(Lengths);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    bool accessible = false;
+    // Repetitions of all cases in a random order unless the command line says otherwise.
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> args{argv[0], interleaved.data(), repetitions.data(), aggregates.data()};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--accessible") == 0)
+            accessible = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    QApplication app(count, args.data());
+    if (accessible) {
+        QAccessible::setActive(true);
+        std::fprintf(stderr, "accessibility active: %d\n", QAccessible::isActive());
+    }
+    RegisterKeyPresses();
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

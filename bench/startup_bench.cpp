@@ -40,8 +40,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -85,6 +87,29 @@ pid_t Spawn(const std::string &program, const std::vector<std::string> &argument
     return spawned == 0 ? child : -1;
 }
 
+// CPU time of all of a process's threads so far, from the scheduler's statistics.
+double CpuMilliseconds(pid_t process)
+{
+    if (process <= 0)
+        return 0;
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    double total = 0;
+    if (DIR *directory = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(directory)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            if (FILE *file = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long nanoseconds = 0;
+                if (std::fscanf(file, "%llu", &nanoseconds) == 1)
+                    total += double(nanoseconds) / 1e6;
+                std::fclose(file);
+            }
+        }
+        closedir(directory);
+    }
+    return total;
+}
+
 void Stop(pid_t child)
 {
     if (child <= 0)
@@ -122,6 +147,7 @@ public:
     VirtualServer &operator=(const VirtualServer &) = delete;
 
     const std::string &display() const { return m_display; }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
@@ -167,6 +193,9 @@ struct Frame {
     double firstDamage = -1;
     double complete = -1;
     int damages = 0;
+    // CPU time until the complete frame, of the program and of the X server.
+    double cpu = 0;
+    double serverCpu = 0;
     xcb_window_t window = 0;
     Geometry geometry;
 };
@@ -175,7 +204,7 @@ struct Frame {
 class ServerWatch
 {
 public:
-    explicit ServerWatch(const std::string &display)
+    ServerWatch(const std::string &display, pid_t server) : m_server(server)
     {
         m_connection = xcb_connect(display.c_str(), nullptr);
         if (xcb_connection_has_error(m_connection))
@@ -211,14 +240,16 @@ public:
             pump(until);
     }
 
-    // Runs `act` (a launch or a click), then times the first top-level window
-    // mapped after it until its first complete frame.
-    std::optional<Frame> watchNewWindow(const std::function<void()> &act)
+    // Runs `act` (a launch or a click, returning the program's process), then
+    // times the first top-level window mapped after it until its first complete frame.
+    std::optional<Frame> watchNewWindow(const std::function<pid_t()> &act)
     {
         m_watch = Watch{};
         m_watching = true;
+        m_watch.serverCpuAtStart = CpuMilliseconds(m_server);
         m_watch.start = Clock::now();
-        act();
+        m_watch.process = act();
+        m_watch.cpuAtStart = CpuMilliseconds(m_watch.process);
         xcb_flush(m_connection);
         const Clock::time_point giveUp = m_watch.start + kGiveUp;
         for (;;) {
@@ -249,6 +280,8 @@ private:
     struct DamageSeen {
         double ms;
         uint16_t sequence;
+        double cpu;
+        double serverCpu;
     };
     struct Snapshot {
         xcb_get_image_cookie_t cookie;
@@ -256,6 +289,9 @@ private:
     struct Watch {
         Clock::time_point start;
         Clock::time_point lastDamage;
+        pid_t process = -1;
+        double cpuAtStart = 0;
+        double serverCpuAtStart = 0;
         Frame frame;
         std::vector<DamageSeen> damages;
         std::vector<Snapshot> snapshots;
@@ -310,7 +346,8 @@ private:
             if (watch.frame.damages++ == 0)
                 watch.frame.firstDamage = ms;
             watch.lastDamage = when;
-            watch.damages.push_back({ms, damaged->sequence});
+            watch.damages.push_back({ms, damaged->sequence, CpuMilliseconds(watch.process) - watch.cpuAtStart,
+                                     CpuMilliseconds(m_server) - watch.serverCpuAtStart});
             // One image after every Damage: a new one unless the last is still to come.
             if (watch.snapshots.empty() || !Before(damaged->sequence, watch.snapshots.back().cookie.sequence))
                 watch.snapshots.push_back({image(watch.frame.window)});
@@ -357,11 +394,15 @@ private:
         if (!firstFinal || final.empty())
             return std::nullopt;
         for (const DamageSeen &damage : watch.damages)
-            if (Before(damage.sequence, *firstFinal))
+            if (Before(damage.sequence, *firstFinal)) {
                 watch.frame.complete = damage.ms;
+                watch.frame.cpu = damage.cpu;
+                watch.frame.serverCpu = damage.serverCpu;
+            }
         return watch.frame;
     }
 
+    pid_t m_server;
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
@@ -397,6 +438,11 @@ Summary Summarise(std::vector<double> samples)
 
 // The frames seen for one program over all runs.
 struct Series {
+    Series(const char *name, std::string program, std::vector<std::string> arguments = {})
+        : name(name), program(std::move(program)), arguments(std::move(arguments))
+    {
+    }
+
     const char *name;
     std::string program;
     std::vector<std::string> arguments;
@@ -404,6 +450,8 @@ struct Series {
     std::vector<double> firstDamage;
     std::vector<double> complete;
     std::vector<double> damages;
+    std::vector<double> cpu;
+    std::vector<double> serverCpu;
     Geometry geometry;
 
     void add(const Frame &frame)
@@ -412,6 +460,8 @@ struct Series {
         firstDamage.push_back(frame.firstDamage);
         complete.push_back(frame.complete);
         damages.push_back(frame.damages);
+        cpu.push_back(frame.cpu);
+        serverCpu.push_back(frame.serverCpu);
         geometry = frame.geometry;
     }
 };
@@ -419,10 +469,11 @@ struct Series {
 void PrintSeries(const Series &series)
 {
     const Summary complete = Summarise(series.complete);
-    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %4.0f\n", series.name,
+    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %4.0f %7.1f %6.1f\n", series.name,
                 series.geometry.width, series.geometry.height, Summarise(series.mapped).median,
                 Summarise(series.firstDamage).median, complete.median, complete.minimum, complete.lowerQuartile,
-                complete.upperQuartile, complete.maximum, Summarise(series.damages).median);
+                complete.upperQuartile, complete.maximum, Summarise(series.damages).median,
+                Summarise(series.cpu).median, Summarise(series.serverCpu).median);
 }
 
 // One launch of a series; for the program also the click on the title picture.
@@ -430,7 +481,7 @@ bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &ser
 {
     pid_t child = -1;
     const std::optional<Frame> frame =
-        watch.watchNewWindow([&] { child = Spawn(series.program, series.arguments, environment.get()); });
+        watch.watchNewWindow([&] { return child = Spawn(series.program, series.arguments, environment.get()); });
     bool ok = child > 0 && frame;
     if (ok)
         series.add(*frame);
@@ -440,7 +491,10 @@ bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &ser
         const Geometry &title = frame->geometry;
         watch.movePointer(title.x + title.width / 2, title.y + title.height / 2);
         watch.idle(std::chrono::milliseconds(50));
-        const std::optional<Frame> form1 = watch.watchNewWindow([&] { watch.click(); });
+        const std::optional<Frame> form1 = watch.watchNewWindow([&] {
+            watch.click();
+            return child;
+        });
         if (form1)
             converter->add(*form1);
         else
@@ -459,16 +513,16 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
         std::fprintf(stderr, "startup_bench: could not start Xvfb\n");
         return 1;
     }
-    ServerWatch watch(server.display());
+    ServerWatch watch(server.display(), server.pid());
     if (!watch.ready()) {
         std::fprintf(stderr, "startup_bench: no X connection with DAMAGE and XTEST on %s\n", server.display().c_str());
         return 1;
     }
     const ChildEnvironment environment(server.display());
-    Series title{"radixel, title window", program, {}, {}, {}, {}, {}, {}};
-    Series empty{"empty window", minimal, {}, {}, {}, {}, {}, {}};
-    Series label{"window with one label", minimal, {"--text"}, {}, {}, {}, {}, {}};
-    Series converter{"click to converter window", program, {}, {}, {}, {}, {}, {}};
+    Series title("radixel, title window", program);
+    Series empty("empty window", minimal);
+    Series label("window with one label", minimal, {"--text"});
+    Series converter("click to converter window", program);
 
     // Two unrecorded rounds warm the page cache and the font caches.
     for (int round = 0; round < 2; ++round) {
@@ -490,9 +544,9 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
                 runs, static_cast<long long>(kPause.count()), server.display().c_str());
     std::printf("program: %s\n", program.c_str());
     std::printf("ms from the launch (the click) until: MapNotify, first Damage, first complete frame (median;"
-                " min, IQR, max); Damage events\n");
-    std::printf("  %-26s %9s %7s %7s %8s   %-23s %6s\n", "", "size", "mapped", "damage", "complete", "min   IQR    max",
-                "events");
+                " min, IQR, max);\nDamage events; CPU ms until the complete frame, of the program and of Xvfb\n");
+    std::printf("  %-26s %9s %7s %7s %8s   %-23s %6s %7s %6s\n", "", "size", "mapped", "damage", "complete",
+                "min   IQR    max", "events", "cpu", "Xvfb");
     PrintSeries(title);
     PrintSeries(empty);
     PrintSeries(label);

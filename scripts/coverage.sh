@@ -15,6 +15,7 @@ targets="core_fuzz rtf_fuzz"
 runs="${FUZZ_RUNS:-build/fuzz/runs}"
 
 cmake --preset coverage >/dev/null
+# shellcheck disable=SC2086
 cmake --build --preset coverage -j "$(nproc)" --target $targets >/dev/null
 
 rm -rf "$out/profiles"

@@ -14,15 +14,24 @@ shift
 
 work=$(mktemp -d)
 server_pids=""
+test_pid=""
 stop_servers() {
-    for pid in $server_pids; do
+    for pid in $test_pid $server_pids; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    test_pid=""
     server_pids=""
 }
 trap 'stop_servers; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
+
+# The test runs in the background, so that a signal reaches the traps at once.
+wait_for_test() {
+    test_pid=$1
+    wait "$test_pid" || status=1
+    test_pid=""
+}
 
 # Waits up to ten seconds for a file to exist and be non-empty.
 wait_for_file() {
@@ -39,9 +48,12 @@ wait_for_file() {
 
 status=0
 
-# X: Xvfb picks a free display and writes its number once it takes clients;
-# openbox runs its start-up command once it manages the screen.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# X: a free display well above the :0 and :99 that other tools assume; Xvfb
+# writes its number once it takes clients, and openbox runs its start-up
+# command once it manages the screen.
+n=$(($$ % 500 + 100))
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server_pids="$!"
 wait_for_file "$work/display" Xvfb
 display=":$(cat "$work/display")"
@@ -50,7 +62,8 @@ DISPLAY=$display openbox --sm-disable --startup "sh -c 'echo ready > $work/openb
 server_pids="$server_pids $!"
 wait_for_file "$work/openbox.ready" openbox
 echo "== $test_binary on Xvfb $display with openbox"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" || status=1
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" &
+wait_for_test $!
 stop_servers
 
 # Wayland: weston's headless backend on a private socket in a private runtime folder.
@@ -71,7 +84,8 @@ until [ -S "$runtime/$socket" ]; do
     sleep 0.1
 done
 echo "== $test_binary on weston (headless) $socket"
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" "$@" || status=1
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" "$@" &
+wait_for_test $!
 stop_servers
 
 exit $status

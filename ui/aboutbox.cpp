@@ -8,12 +8,12 @@
 #include "placement.h"
 #include "program_icon.h"
 #include "radixel_config.h"
+#include "svg_picture.h"
 #include "twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace radixel {
@@ -67,11 +67,9 @@ Aboutbox::Aboutbox(QWidget *parent)
         label->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
     }
 
-    auto *pic = new QLabel(this);
+    auto *pic = new SvgPicture(ProgramIconFile(), QSize(32, 32), this);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(TwipsRect(dpi, 120, 240, 480, 480));
-    pic->setPixmap(ProgramIconPixmap());
-    pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(pic, kPictureGround);
     pic->setAccessibleName(QStringLiteral("Radixel icon"));
 

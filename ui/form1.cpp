@@ -8,6 +8,7 @@
 #include "conversion.h"
 #include "entry_field.h"
 #include "fonts.h"
+#include "form1_fields.h"
 #include "form2.h"
 #include "placement.h"
 #include "program_icon.h"
@@ -30,21 +31,7 @@ namespace {
 constexpr int kOuterWidthTwips = 8580;
 constexpr int kOuterHeightTwips = 3420;
 const QColor kWindowBlue(0, 0, 192);
-const QColor kFieldText(0, 0, 128);
 const QColor kCaptionText(255, 255, 255);
-
-struct FieldPlace {
-    const char *name;
-    int left, top, width, height;
-    qreal pointSize;
-};
-
-constexpr FieldPlace kFields[] = {
-    {"Text1", 120, 960, 2775, 420, 12},
-    {"Text2", 3000, 960, 2175, 420, 12},
-    {"Text3", 5280, 960, 3255, 420, 12},
-    {"Text4", 120, 2400, 6855, 555, 18},
-};
 
 struct CaptionPlace {
     const char *name;
@@ -82,12 +69,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 
     EntryField *fields[4];
     for (int i = 0; i < 4; ++i) {
-        const FieldPlace &place = kFields[i];
         auto *field = new EntryField(client);
-        field->setObjectName(QString::fromLatin1(place.name));
-        field->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
-        field->setFont(MsSansSerif(place.pointSize, FontStyle::Bold));
-        UseFieldColours(field, kFieldText);
+        ShapeForm1Field(field, kForm1Fields[i], dpi);
         fields[i] = field;
     }
     m_text1 = fields[0];
@@ -107,7 +90,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         caption->move(TwipsPoint(dpi, place.left, place.top));
         caption->adjustSize();
         fields[i]->setAccessibleName(QString::fromLatin1(place.fieldName));
-        fields[i]->setAccessibleDescription(QString::fromLatin1(place.fieldDescription));
+        if (*place.fieldDescription != '\0')
+            fields[i]->setAccessibleDescription(QString::fromLatin1(place.fieldDescription));
     }
 
     auto *picture = new SvgPicture(QStringLiteral(":/hand.svg"), QSize(32, 32), client);

@@ -5,10 +5,13 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 namespace radixel {
 
 class EntryField;
 class FieldWrites;
+enum class Field : std::uint8_t;
 
 // The converter window: four entry fields, their captions and the hand picture.
 class Form1 : public QMainWindow

@@ -62,6 +62,7 @@ Form2::Form2(QWidget *parent)
     // Placed, not laid out: the view keeps its place and size when the window is resized.
     m_richTextBox1 = new QTextEdit(client);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1->setAccessibleName(windowTitle());
     m_richTextBox1->setGeometry(TwipsRect(LogicalDpi(this), 120, 120, 7695, 4335));
     m_richTextBox1->setFont(MsSansSerif(12, FontStyle::BoldItalic));
     m_richTextBox1->setReadOnly(true);

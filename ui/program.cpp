@@ -116,12 +116,14 @@ int RunApplication(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Radixel"));
     QApplication::setApplicationVersion(QStringLiteral(RADIXEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(RADIXEL_APP_ID));
-    QApplication::setWindowIcon(ProgramIcon());
     // Start-up decides when the program ends: between the title window and the
     // converter window no window is open for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
 
     Startup startup;
+    // The icon is drawn from its SVG at four sizes for the window system: after the
+    // title window's first frame, which it would otherwise delay by about a millisecond.
+    QObject::connect(&startup, &Startup::titleShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     startup.start();
     return app.exec();

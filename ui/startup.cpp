@@ -6,6 +6,9 @@
 #include "form1.h"
 #include "trademark.h"
 
+#include <QEvent>
+#include <QWindow>
+
 namespace radixel {
 
 Startup::Startup(QObject *parent) : QObject(parent) {}
@@ -37,6 +40,17 @@ void Startup::start()
     // Queued: the title window is deleted here, never inside its own click handler.
     connect(m_title, &TradeMark::continueRequested, this, &Startup::trademarkContinue, Qt::QueuedConnection);
     m_title->show();
+    // The first expose paints and shows the first frame before the event loop goes on.
+    m_title->windowHandle()->installEventFilter(this);
+}
+
+bool Startup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &Startup::titleShown, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void Startup::trademarkContinue()

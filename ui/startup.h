@@ -28,8 +28,15 @@ public:
     Form1 *converterWindow() const;
 
 signals:
+    // The title window's first frame is on the screen, emitted once just after it:
+    // work that the first frame need not wait for goes here.
+    void titleShown();
+
     // No window of the program is left: the program ends. Emitted once.
     void finished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void trademarkContinue();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,21 @@ constexpr int kLastFigureX = 605;
 constexpr int kEllipseCount = 100;
 const QPointF kEllipseCentre(320, 240);
 constexpr qreal kEllipseHeightRadius = 200;
+
+// The title text, line by line: the column each printed line starts at, or 0
+// for an empty line.
+struct TitleLine {
+    int column;
+    const char *text;
+};
+
+constexpr TitleLine kTitleLines[] = {
+    {39, "RADIXEL  Ver. " RADIXEL_VERSION},
+    {9, "Author Velloran"},
+    {0, ""}, {0, ""}, {0, ""}, {0, ""}, {0, ""}, {0, ""},
+    {14, "CLICK LEFT MOUSE BUTTON!"},
+    {28, "TO CONTINUE!"},
+};
 
 // Pen for outlines: solid, one pixel, never antialiased.
 void UsePen(QPainter &painter, const QColor &colour)
@@ -148,13 +164,22 @@ QPointF PrintTitleText(QPainter &painter, const QFontMetrics &metrics, QPointF c
     // Glyphs keep the font's own smoothing: monochrome glyphs of the substitute
     // faces lose their bold weight at this size.
 
-    current = PrintAtColumn(painter, metrics, current, 39, QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION));
-    current = PrintAtColumn(painter, metrics, current, 9, QStringLiteral("Author Velloran"));
-    for (int i = 0; i < 6; ++i)
-        current = EndLine(current, metrics.height());
-    current = PrintAtColumn(painter, metrics, current, 14, QStringLiteral("CLICK LEFT MOUSE BUTTON!"));
-    current = PrintAtColumn(painter, metrics, current, 28, QStringLiteral("TO CONTINUE!"));
+    for (const TitleLine &line : kTitleLines) {
+        current = line.column == 0
+                      ? EndLine(current, metrics.height())
+                      : PrintAtColumn(painter, metrics, current, line.column, QString::fromLatin1(line.text));
+    }
     return current;
+}
+
+QStringList TitleTextLines()
+{
+    QStringList lines;
+    for (const TitleLine &line : kTitleLines) {
+        if (line.column != 0)
+            lines << QString::fromLatin1(line.text);
+    }
+    return lines;
 }
 
 QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &background)

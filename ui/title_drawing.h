@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QSize>
+#include <QStringList>
 
 class QFont;
 class QFontMetrics;
@@ -44,6 +45,9 @@ QPointF PrintAtColumn(QPainter &painter, const QFontMetrics &metrics, QPointF cu
 
 // The title's four text lines and six empty lines between them.
 QPointF PrintTitleText(QPainter &painter, const QFontMetrics &metrics, QPointF current, const QColor &textColour);
+
+// The title's four printed text lines, in order, as PrintTitleText prints them.
+QStringList TitleTextLines();
 
 // An opaque image of the given logical size at the device pixel ratio, in one colour.
 QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &background);

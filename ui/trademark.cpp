@@ -8,6 +8,8 @@
 #include "title_drawing.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPainter>
@@ -21,12 +23,18 @@ namespace {
 
 constexpr int kPictureHeightTwips = 6975;
 
-} // namespace
-
-QFont TradeMarkFont()
+// Screen readers take the title window for a window and its picture for an image,
+// not for two anonymous panels.
+QAccessibleInterface *TitleAccessible(const QString &className, QObject *object)
 {
-    return MsSansSerif(8.25, FontStyle::Bold);
+    if (className == QLatin1String("radixel::TradeMark"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("radixel::PictureBox"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
 }
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -69,6 +77,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(TitleAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("TradeMark"));
     setWindowTitle(QStringLiteral("Trade Mark"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -81,6 +91,8 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     colours.setColor(QPalette::WindowText, kTitleText);
     m_picture1->setPalette(colours);
     m_picture1->setAccessibleName(windowTitle());
+    // The text exists only as pixels: a screen reader reads it from here.
+    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n'));
 
     connect(m_picture1, &PictureBox::clicked, this, &TradeMark::picture1Click);
 

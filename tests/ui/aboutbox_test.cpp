@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -143,8 +144,11 @@ void AboutboxTest::picture()
 {
     auto *pic = m_box->findChild<QLabel *>(QStringLiteral("pic"));
     QVERIFY(pic);
-    QCOMPARE(pic->pixmap().size(), QSize(32, 32));
-    QCOMPARE(pic->pixmap().toImage(), radixel::ProgramIconPixmap().toImage());
+    // The program icon, 32 x 32, drawn for the screen's scale.
+    const qreal ratio = pic->devicePixelRatioF();
+    QCOMPARE(pic->pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(pic->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(pic->pixmap().toImage(), radixel::ProgramIcon().pixmap(QSize(32, 32), ratio).toImage());
     QCOMPARE(pic->frameShape(), QFrame::NoFrame);
     QVERIFY(pic->autoFillBackground());
     QCOMPARE(pic->palette().color(QPalette::Window), QColor(192, 192, 192));

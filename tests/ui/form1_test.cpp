@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "grabbed_pixels.h"
 #include "program_icon.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ private slots:
 
     void layout();
     void focusOrderAndAccessibility();
+    void overflowIsDescribedOnTheFieldTypedInto_data();
+    void overflowIsDescribedOnTheFieldTypedInto();
 
 private:
     QLineEdit *field(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
@@ -540,14 +543,18 @@ void Form1Test::layout()
     auto *picture = m_form->findChild<QLabel *>(QStringLiteral("Picture1"));
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), QRect(440, 128, 32, 32));
-    QVERIFY(!picture->pixmap().isNull());
-    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+    // A 32 x 32 picture drawn for the screen's scale, never an enlarged one.
+    QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
 
     QWidget *client = m_form->centralWidget();
     QCOMPARE(client->palette().color(QPalette::Window), QColor(0, 0, 192));
     const QImage shot = client->grab().toImage();
-    QCOMPARE(shot.pixelColor(300, 120), QColor(0, 0, 192));
-    QCOMPARE(shot.pixelColor(100, 80), m_form->palette().color(QPalette::Base));
+    QCOMPARE(PixelAt(shot, QPoint(300, 120)), QColor(0, 0, 192));
+    QCOMPARE(PixelAt(shot, QPoint(100, 80)), QColor(Qt::white));
+    // The hand: white on the blue, its cuff grey, its finger reaching down to the field.
+    QCOMPARE(PixelAt(shot, QPoint(440 + 20, 128 + 20)), QColor(Qt::white));
+    QCOMPARE(PixelAt(shot, QPoint(440 + 1, 128 + 30)), QColor(0, 0, 192));
 
     m_form->resize(900, 500);
     QCOMPARE(field("Text4")->geometry(), QRect(8, 160, 457, 37));
@@ -561,16 +568,62 @@ void Form1Test::focusOrderAndAccessibility()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     }
+    // Names without the binary caption's layout blanks; the layout's meaning in words.
     const struct {
         const char *field;
         const char *label;
-    } pairs[] = {{"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"}, {"Text4", "Label5"}};
+        const char *name;
+        const char *description;
+    } pairs[] = {
+        {"Text1", "Label1", "Decimal Number", ""},
+        {"Text2", "Label2", "Octal Number", ""},
+        {"Text3", "Label3", "Hexadecimal Number", ""},
+        {"Text4", "Label5", "Binary Number", "The first bit is at the right end."},
+    };
     for (const auto &p : pairs) {
         auto *label = m_form->findChild<QLabel *>(QLatin1String(p.label));
         QCOMPARE(label->buddy(), static_cast<QWidget *>(field(p.field)));
-        QCOMPARE(field(p.field)->accessibleName(), label->text());
+        QCOMPARE(field(p.field)->accessibleName(), QString::fromLatin1(p.name));
+        QCOMPARE(field(p.field)->accessibleDescription(), QString::fromLatin1(p.description));
         QVERIFY(field(p.field)->maxLength() > 1'000'000);
     }
+}
+
+void Form1Test::overflowIsDescribedOnTheFieldTypedInto_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("within");
+
+    const QString both = "Octal Number: " + kOctalOverflow + ". Hexadecimal Number: " + kHexOverflow + ".";
+    QTest::newRow("decimal") << "Text1" << "2147483648" << both << "7";
+    QTest::newRow("octal") << "Text2" << "20000000000" << "Hexadecimal Number: " + kHexOverflow + "." << "7";
+    QTest::newRow("hexadecimal") << "Text3" << "80000000" << "Octal Number: " + kOctalOverflow + "." << "7";
+    QTest::newRow("binary") << "Text4" << "1" + Zeros(31)
+                            << "The first bit is at the right end. " + both << "1";
+}
+
+// A screen reader hears the focused field: its description tells of the overflow
+// messages while the conversions write them. (tests/atspi_check.py hears it change.)
+void Form1Test::overflowIsDescribedOnTheFieldTypedInto()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, name);
+    QFETCH(QString, entered);
+    QFETCH(QString, within);
+    QLineEdit *target = field(name.toLatin1().constData());
+    const QString before = target->accessibleDescription();
+    target->setFocus();
+    target->setText(entered);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->accessibleDescription(), description);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->accessibleDescription(), description);
+
+    target->setText(within);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->accessibleDescription(), before);
 }
 
 QTEST_MAIN(Form1Test)

@@ -8,6 +8,7 @@
 #include "aboutbox.h"
 #include "form1.h"
 #include "form2.h"
+#include "grabbed_pixels.h"
 #include "placement.h"
 #include "trademark.h"
 
@@ -174,10 +175,9 @@ void LayoutTest::grabShowsTheBinaryFieldsBottomEdge()
     QVERIFY(binary);
 
     const QImage image = client->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    const QSize shown = (QSizeF(image.size()) / ratio).toSize();
+    const QSize shown = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
     const QRect field = binary->geometry();
-    const auto pixel = [&](int x, int y) { return QColor(image.pixel((QPointF(x, y) * ratio).toPoint())); };
+    const auto pixel = [&](int x, int y) { return PixelAt(image, QPoint(x, y)); };
     const QColor blue(0, 0, 192);
     const int x = field.center().x();
 

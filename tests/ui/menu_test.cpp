@@ -307,6 +307,7 @@ void MenuTest::exitEndsTheProgram()
             WhenModal([&](QWidget *help) {
                 QVERIFY(help);
                 QVERIFY(QTest::qWaitForWindowActive(help));
+                QTRY_COMPARE(QApplication::activeWindow(), help);
                 QTest::keyClick(help->findChild<QTextEdit *>(QStringLiteral("RichTextBox1")), Qt::Key_X,
                                 Qt::AltModifier);
                 helpClosedByFirstKey = !help->isVisible();

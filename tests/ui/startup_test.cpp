@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void onlyTheTitleWindowShowsAtStart();
+    void titleShownFollowsTheFirstFrame();
     void startShowsTheTitleOncePerRun();
     void clickClosesTheTitleBeforeTheConverterShows();
     void closingTheConverterFinishes();
@@ -106,6 +107,22 @@ void StartupTest::onlyTheTitleWindowShowsAtStart()
     QVERIFY(!m_startup->converterWindow());
     QVERIFY(!title->isModal());
     QVERIFY(!title->picture1()->image().isNull());
+}
+
+// Announced once, after the first frame has been painted, never inside start().
+void StartupTest::titleShownFollowsTheFirstFrame()
+{
+    QSignalSpy shown(m_startup.get(), &Startup::titleShown);
+    m_startup->start();
+    QCOMPARE(shown.count(), 0);
+    TradeMark *title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QTRY_COMPARE(shown.count(), 1);
+    title->hide();
+    title->show();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QTest::qWait(10);
+    QCOMPARE(shown.count(), 1);
 }
 
 void StartupTest::startShowsTheTitleOncePerRun()

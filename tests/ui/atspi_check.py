@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+"""Radixel as a screen reader meets it: the AT-SPI tree of every window and what
+the converter tells when a conversion writes the overflow messages.
+
+Runs the program, goes through its windows with the keyboard and the mouse
+(xdotool) and compares the dump with the expected one. Needs an X display, a
+D-Bus session bus and xdotool; scripts/atspi_check.sh provides them.
+
+Usage: atspi_check.py RADIXEL EXPECTED_DUMP [--write]
+  --write  writes the dump to EXPECTED_DUMP instead of comparing.
+"""
+
+import difflib
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 10.0
+
+
+def fail(message):
+    print("atspi_check: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Runs the main loop for a while, so that the bus's events reach us."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def window(pid, name):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        app = application(pid)
+        for child in app or []:
+            if child is not None and child.name == name and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+        pump(0.1)
+    fail("no window named %r" % name)
+
+
+def dump(node, depth=0):
+    lines = ["%s%s %r %r" % ("  " * depth, node.getRoleName(), node.name, node.description)]
+    for child in node:
+        lines += dump(child, depth + 1)
+    return lines
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+    pump(0.2)
+
+
+def field_texts(form):
+    lines = []
+    for child in form[1]:
+        if child.getRoleName() == "text":
+            lines.append("%r = %r" % (child.name, child.queryText().getText(0, -1)))
+    return lines
+
+
+def run(binary):
+    descriptions = []
+
+    def heard(event):
+        descriptions.append("description of %r: %r" % (event.source.name, event.source.description))
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([binary], env=env)
+    out = []
+    try:
+        title = window(program.pid, "Trade Mark")
+        out += ["# The title window"] + dump(title)
+        wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^Trade Mark$"], check=True,
+                             capture_output=True, text=True).stdout.split()[0]
+        xdotool("mousemove", "--window", wid, "320", "240", "click", "1")
+
+        form = window(program.pid, "Radixel ")
+        out += ["# The converter window"] + dump(form)
+        pump(0.3)
+        descriptions.clear()
+        # Above the limit: one change, however often the messages are written again.
+        xdotool("type", "--delay", "10", "2147483648")
+        xdotool("key", "Return", "Return")
+        out += ["# 2147483648 and Enter twice in the decimal field"] + field_texts(form) + descriptions
+        descriptions.clear()
+        xdotool("key", "ctrl+a", "7", "Return")
+        out += ["# 7 and Enter in its place"] + field_texts(form) + descriptions
+
+        xdotool("key", "alt+h", "f")
+        out += ["# The help window"] + dump(window(program.pid, "RXHelp"))
+        xdotool("key", "alt+x")
+        xdotool("key", "alt+h", "a")
+        out += ["# The about box"] + dump(window(program.pid, "About Radixel"))
+        xdotool("key", "space")
+        window(program.pid, "Radixel ")
+        xdotool("key", "alt+x")
+        status = program.wait(timeout=TIMEOUT)
+        if status != 0:
+            fail("the program ended with status %d" % status)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return out
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--write"):
+        fail("usage: atspi_check.py RADIXEL EXPECTED_DUMP [--write]")
+    binary, expected_file = sys.argv[1], sys.argv[2]
+    actual = run(binary)
+    if len(sys.argv) == 4:
+        with open(expected_file, "w", encoding="utf-8") as out:
+            out.write("# SPDX-FileCopyrightText: The Radixel developers\n# SPDX-License-Identifier: MIT\n")
+            out.write("\n".join(actual) + "\n")
+        return
+    with open(expected_file, encoding="utf-8") as source:
+        expected = [line.rstrip("\n") for line in source if not line.startswith("# SPDX")]
+    if actual != expected:
+        sys.stdout.writelines(difflib.unified_diff([l + "\n" for l in expected], [l + "\n" for l in actual],
+                                                   "expected", "actual"))
+        fail("the accessibility tree differs from %s" % expected_file)
+    print("atspi_check: %d lines as expected" % len(actual))
+
+
+if __name__ == "__main__":
+    main()

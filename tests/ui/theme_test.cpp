@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+// Every window under each installed style, with the palette the style brings and
+// with a dark one: the converter keeps the design's own colours, the help window and
+// the about box follow the palette and stay readable. Pixels are read back from grabs.
+// With RADIXEL_SCREENSHOTS naming a folder, each grab is saved there as a PNG.
+
+#include "aboutbox.h"
+#include "form1.h"
+#include "form2.h"
+
+#include "grabbed_pixels.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kWindowBlue(0, 0, 192);
+
+// A dark scheme as desktop themes for Fusion make it.
+QPalette DarkPalette()
+{
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    const QColor text(230, 230, 230);
+    const QColor dimmed(127, 127, 127);
+    QPalette palette(window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window.lighter(120));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, dimmed);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(42, 130, 218));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    return palette;
+}
+
+// The colours of a logical rectangle of a grab: how often each occurs.
+struct Colours {
+    QHash<QRgb, int> counts;
+
+    Colours(const QImage &image, const QRect &logical)
+    {
+        const QRect device = DeviceRect(image, logical);
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x)
+                ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+
+    QColor ground() const
+    {
+        QRgb best = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                best = it.key();
+            }
+        }
+        return QColor(best);
+    }
+
+    bool has(const QColor &colour) const { return counts.contains(colour.rgb()); }
+
+    // The contrast of the ink that stands out most from the ground.
+    qreal inkContrast() const
+    {
+        const QColor back = ground();
+        qreal best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, ContrastRatio(QColor(it.key()), back));
+        return best;
+    }
+};
+
+QRect Inside(const QWidget *widget, int margin)
+{
+    return widget->geometry().adjusted(margin, margin, -margin, -margin);
+}
+
+} // namespace
+
+class ThemeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void converterKeepsTheDesignsColours_data() { addThemes(); }
+    void converterKeepsTheDesignsColours();
+    void helpWindowStaysReadable_data() { addThemes(); }
+    void helpWindowStaysReadable();
+    void aboutBoxStaysReadable_data() { addThemes(); }
+    void aboutBoxStaysReadable();
+
+private:
+    void addThemes();
+    void useTheme();
+    void save(const QImage &image, const char *window) const;
+
+    QString m_styleName;
+};
+
+void ThemeTest::initTestCase()
+{
+    m_styleName = QApplication::style()->name();
+}
+
+void ThemeTest::cleanup()
+{
+    QApplication::setStyle(QStyleFactory::create(m_styleName));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void ThemeTest::addThemes()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    for (const QString &style : QStyleFactory::keys()) {
+        QTest::addRow("%s, its own palette", qPrintable(style)) << style << false;
+        QTest::addRow("%s, dark palette", qPrintable(style)) << style << true;
+    }
+}
+
+void ThemeTest::useTheme()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+}
+
+void ThemeTest::save(const QImage &image, const char *window) const
+{
+    const QString folder = qEnvironmentVariable("RADIXEL_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("%1-%2-%3-ratio%4.png")
+                             .arg(dark ? "dark" : "light", style.toLower(), window)
+                             .arg(image.devicePixelRatio());
+    QVERIFY(image.save(QDir(folder).filePath(name)));
+}
+
+// White fields with navy digits, selections navy with white digits, white captions on blue.
+void ThemeTest::converterKeepsTheDesignsColours()
+{
+    useTheme();
+    radixel::Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *decimal = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    decimal->setFocus();
+    QTest::keyClicks(decimal, QStringLiteral("8888"));
+    QTest::keyClick(decimal, Qt::Key_Return);
+    auto *binary = form.findChild<QLineEdit *>(QStringLiteral("Text4"));
+    binary->setFocus();
+    binary->selectAll();
+
+    QWidget *client = form.centralWidget();
+    const QImage shot = client->grab().toImage();
+    save(form.grab().toImage(), "form1");
+    for (const char *name : {"Text1", "Text2", "Text3"}) {
+        const Colours field(shot, Inside(form.findChild<QLineEdit *>(QLatin1String(name)), 3));
+        QCOMPARE(field.ground(), QColor(Qt::white));
+        QVERIFY2(field.has(kNavy), name);
+    }
+    const Colours selected(shot, Inside(binary, 3));
+    QVERIFY(selected.has(kNavy));
+    QVERIFY(selected.has(Qt::white));
+    QVERIFY(selected.inkContrast() > 10);
+
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"}) {
+        const Colours caption(shot, form.findChild<QLabel *>(QLatin1String(name))->geometry());
+        QCOMPARE(caption.ground(), kWindowBlue);
+        QVERIFY2(caption.has(Qt::white), name);
+    }
+}
+
+// The view keeps the palette's own ground and text: readable on any of them.
+void ThemeTest::helpWindowStaysReadable()
+{
+    useTheme();
+    radixel::Form2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *view = form.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    const QImage shot = view->viewport()->grab().toImage();
+    save(form.grab().toImage(), "form2");
+    const Colours text(shot, view->viewport()->rect());
+    QCOMPARE(text.ground(), QApplication::palette().color(QPalette::Base));
+    QVERIFY2(text.inkContrast() >= 4.5, qPrintable(QString::number(text.inkContrast())));
+}
+
+// Labels, rules and OK in the palette's colours; the rules in its window-text colour.
+void ThemeTest::aboutBoxStaysReadable()
+{
+    useTheme();
+    radixel::Aboutbox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage shot = box.grab().toImage();
+    save(shot, "aboutbox");
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    for (const char *name : {"lbl0", "lbl1", "lbl2"}) {
+        const Colours label(shot, box.findChild<QLabel *>(QLatin1String(name))->geometry());
+        QCOMPARE(label.ground(), face);
+        QVERIFY2(label.inkContrast() >= 4.5, name);
+    }
+    for (const char *name : {"Lines1", "Lines2"}) {
+        const Colours rule(shot, box.findChild<QWidget *>(QLatin1String(name))->geometry());
+        QCOMPARE(rule.ground(), ink);
+        QVERIFY2(ContrastRatio(ink, face) >= 4.5, name);
+    }
+    auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOk"));
+    const Colours button(ok->grab().toImage(), Inside(ok, 4).translated(-ok->pos()));
+    QVERIFY2(button.inkContrast() >= 4.5, qPrintable(QString::number(button.inkContrast())));
+}
+
+QTEST_MAIN(ThemeTest)
+#include "theme_test.moc"
