@@ -97,9 +97,15 @@ void AboutboxTest::fixedSizeCentred()
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     const QRect screen = m_box->screen()->geometry();
-    const QRect expected(screen.topLeft()
-                             + QPoint(CentredPixels(screen.width(), 6720), CentredPixels(screen.height(), 3855)),
-                         QSize(448, 257));
+    QPoint topLeft = screen.topLeft()
+        + QPoint(CentredPixels(screen.width(), 6720), CentredPixels(screen.height(), 3855));
+    // On an axis where the box is larger than the available area, it starts at the area's edge.
+    const QRect available = m_box->screen()->availableGeometry();
+    if (448 > available.width())
+        topLeft.setX(available.left());
+    if (257 > available.height())
+        topLeft.setY(available.top());
+    const QRect expected(topLeft, QSize(448, 257));
     QCOMPARE(m_box->frameGeometry(), expected);
     QCOMPARE(m_box->minimumSize(), m_box->size());
     QCOMPARE(m_box->maximumSize(), m_box->size());

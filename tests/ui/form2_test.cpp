@@ -95,7 +95,12 @@ void Form2Test::placeAndOuterSize()
     // 7950 x 4620 twips leaves too little for the menu bar and the view, so the
     // client area holds them with the view's 8-pixel margin right of and below it.
     const QPoint corner = m_form->screen()->geometry().topLeft();
-    QCOMPARE(m_form->frameGeometry().topLeft(), corner + QPoint(76, 120));
+    const QRect available = m_form->screen()->availableGeometry();
+    const QRect design(corner + QPoint(76, 120), m_form->frameGeometry().size());
+    if (available.contains(design))
+        QCOMPARE(m_form->frameGeometry().topLeft(), design.topLeft());
+    else // a screen too small for it: moved onto the available area, never above or left of it
+        QVERIFY2(available.contains(m_form->frameGeometry().topLeft()), "placed off the available area");
     const int bar = m_form->findChild<QMenuBar *>()->height();
     QCOMPARE(m_form->size(), QSize(8 + 513 + 8, bar + 8 + 289 + 8));
 }

@@ -455,7 +455,13 @@ void TradeMarkTest::placedAtTheCentreOfTheScreen()
     TradeMark title;
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QCOMPARE(title.frameGeometry(), radixel::CentredFrame(radixel::ScreenMetricsOf(&title), QSize(9945, 6960)));
+    // Centred where it fits; on a screen smaller than the window, at the available area's corner.
+    const radixel::ScreenMetrics screen = radixel::ScreenMetricsOf(&title);
+    const QRect design = radixel::CentredFrame(screen, QSize(9945, 6960));
+    QCOMPARE(title.frameGeometry(),
+             radixel::PlacedFrame(design, design.size(), radixel::WindowAnchor::Centred, screen.available));
+    if (screen.available.contains(design))
+        QCOMPARE(title.frameGeometry(), design);
 }
 
 void TradeMarkTest::pictureCoversTheClient()
