@@ -257,7 +257,6 @@ void BM_KeyPress(benchmark::State &state)
         Clock::duration converterTime{};
         for (int k = 0; k < 3; ++k) {
             Side &side = sides[(first + k) % 3];
-            if (getenv("ONLY_SIDE") && &side != &sides[atoi(getenv("ONLY_SIDE"))]) continue;
             const Clock::duration time = Press(side, key);
             side.time += time;
             if (&side == &sides[0])
