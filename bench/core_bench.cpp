@@ -14,28 +14,53 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace radixel;
 using detail::ShortText;
 
-// Baseline: whole values and texts of at most 32 characters only.
+// Baseline: whole values only, of digits with at most leading blanks.
+
+// The digits that count: all of a decimal text; the last 11 octal, 8
+// hexadecimal and 32 binary digits, as the readers' weight tables cover.
+std::size_t CountedDigits(int base)
+{
+    switch (base) {
+    case 8:
+        return 11;
+    case 16:
+        return 8;
+    case 2:
+        return 32;
+    default:
+        return std::numeric_limits<std::size_t>::max();
+    }
+}
 
 std::int64_t ParseBase(std::u16string_view text, int base)
 {
-    char narrow[ShortText::kCapacity];
-    const std::size_t size = std::min(text.size(), sizeof narrow);
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        narrow[i] = static_cast<char>(text[i]);
-        if (first == i && narrow[i] == ' ')
-            ++first;
+    text = RightChars(text, CountedDigits(base));
+    char onStack[ShortText::kCapacity];
+    char *narrow = onStack;
+    if (text.size() > sizeof onStack) {
+        // Kept between calls, so that a long text costs its narrowing and no allocation.
+        static std::vector<char> longText;
+        longText.resize(std::max(longText.size(), text.size()));
+        narrow = longText.data();
     }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        narrow[i] = static_cast<char>(text[i]);
+    const char *first = narrow;
+    const char *last = first + text.size();
+    while (first < last && *first == ' ')
+        ++first;
     std::int64_t value = 0;
-    std::from_chars(narrow + first, narrow + size, value, base);
+    std::from_chars(first, last, value, base);
     return value;
 }
 
@@ -141,27 +166,56 @@ FieldWrites BaselineSequence(std::u16string_view input, double &workingValue)
 
 using Sequence = FieldWrites (*)(std::u16string_view, double &);
 
+constexpr std::size_t kValueInputs = 4;
+constexpr std::size_t kLengths[] = {10, 1000, 1000000};
+constexpr std::size_t kInputs = kValueInputs + std::size(kLengths);
+
 struct FieldCase {
     const char *name;
     Sequence core;
     Sequence baseline;
-    std::u16string_view inputs[4];
+    std::u16string_view values[kValueInputs];
+    // Ten characters that zeros before them lengthen to each of kLengths.
+    std::u16string_view tenCharacters;
 };
 
 // The same four values in each field: small, mid, the largest with octal and
-// hexadecimal forms, and the largest 32-bit value (over that limit).
-const char *const kInputNames[4] = {"42", "1234567", "2147483647", "4294967295"};
+// hexadecimal forms, and the largest 32-bit value (over that limit). Then
+// texts of 10, 1000 and 1000000 characters, as a paste might give.
+const char *const kInputNames[kInputs] = {"42",     "1234567",   "2147483647",     "4294967295",
+                                           "10chars", "1000chars", "1000000chars"};
 
 const FieldCase kFields[] = {
     {"decimal", DecimalSequence, BaselineSequence<Field::Decimal>,
-     {u"42", u"1234567", u"2147483647", u"4294967295"}},
-    {"octal", OctalSequence, BaselineSequence<Field::Octal>, {u"52", u"4553207", u"17777777777", u"37777777777"}},
-    {"hex", HexSequence, BaselineSequence<Field::Hex>, {u"2A", u"12D687", u"7FFFFFFF", u"FFFFFFFF"}},
+     {u"42", u"1234567", u"2147483647", u"4294967295"}, u"2147483647"},
+    {"octal", OctalSequence, BaselineSequence<Field::Octal>, {u"52", u"4553207", u"17777777777", u"37777777777"},
+     u"7777777777"},
+    {"hex", HexSequence, BaselineSequence<Field::Hex>, {u"2A", u"12D687", u"7FFFFFFF", u"FFFFFFFF"}, u"00FFFFFFFF"},
     {"binary", [](std::u16string_view text, double &) { return BinarySequence(text); },
      BaselineSequence<Field::Binary>,
      {u"101010", u"100101101011010000111", u"1111111111111111111111111111111",
-      u"11111111111111111111111111111111"}},
+      u"11111111111111111111111111111111"},
+     u"1111111111"},
 };
+
+// Every field's inputs, the long ones held for the whole run.
+std::vector<std::vector<std::u16string>> MakeInputs()
+{
+    std::vector<std::vector<std::u16string>> out;
+    for (const FieldCase &field : kFields) {
+        std::vector<std::u16string> inputs(field.values, field.values + kValueInputs);
+        for (std::size_t length : kLengths)
+            inputs.push_back(std::u16string(length - field.tenCharacters.size(), u'0') + std::u16string(field.tenCharacters));
+        out.push_back(std::move(inputs));
+    }
+    return out;
+}
+
+const std::vector<std::vector<std::u16string>> &Inputs()
+{
+    static const auto inputs = MakeInputs();
+    return inputs;
+}
 
 std::string Printable(const FieldWrites &writes, double workingValue)
 {
@@ -180,8 +234,9 @@ std::string Printable(const FieldWrites &writes, double workingValue)
 bool VerifyBaselines()
 {
     bool ok = true;
-    for (const FieldCase &field : kFields) {
-        for (std::u16string_view input : field.inputs) {
+    for (std::size_t f = 0; f < std::size(kFields); ++f) {
+        const FieldCase &field = kFields[f];
+        for (std::u16string_view input : Inputs()[f]) {
             double coreWorking = -1;
             double baselineWorking = -1;
             const FieldWrites core = field.core(input, coreWorking);
@@ -214,16 +269,26 @@ int main(int argc, char **argv)
 {
     if (!VerifyBaselines())
         return EXIT_FAILURE;
-    for (const FieldCase &field : kFields) {
-        for (int i = 0; i < 4; ++i) {
+    for (std::size_t f = 0; f < std::size(kFields); ++f) {
+        const FieldCase &field = kFields[f];
+        for (std::size_t i = 0; i < kInputs; ++i) {
+            const std::u16string_view input = Inputs()[f][i];
             const std::string suffix = std::string(field.name) + "/" + kInputNames[i];
-            benchmark::RegisterBenchmark(("core/" + suffix).c_str(), RunSequence, field.core, field.inputs[i]);
-            benchmark::RegisterBenchmark(("baseline/" + suffix).c_str(), RunSequence, field.baseline,
-                                         field.inputs[i]);
+            benchmark::RegisterBenchmark(("core/" + suffix).c_str(), RunSequence, field.core, input);
+            benchmark::RegisterBenchmark(("baseline/" + suffix).c_str(), RunSequence, field.baseline, input);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Cases and baselines run interleaved, their repetitions in a random order,
+    // unless the command line says otherwise.
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=10";
+    std::string minTime = "--benchmark_min_time=0.1";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> args{argv[0], interleaved.data(), repetitions.data(), minTime.data(), aggregates.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

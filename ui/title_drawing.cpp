@@ -4,6 +4,7 @@
 #include "title_drawing.h"
 
 #include "radixel_config.h"
+#include "title_shapes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -198,7 +199,8 @@ QImage RenderTitle(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
     const bool enlarge = devicePixelRatio > 1 && devicePixelRatio == std::floor(devicePixelRatio);
     QImage image = NewPictureImage(logicalSize, enlarge ? 1.0 : devicePixelRatio, kTitleBackground);
     QPointF current(0, 0);
-    {
+    // The shapes as drawn at build time where they fit the image, else drawn here.
+    if (!CopyTitleShapes(image, &current)) {
         QPainter shapes(&image);
         current = DrawSweptFigures(shapes, current);
         current = DrawEllipseFamily(shapes, current);

@@ -175,6 +175,8 @@ private slots:
     void textIsTransparent();
     void wholeRatioEnlargesTheShapesPixelForPixel_data();
     void wholeRatioEnlargesTheShapesPixelForPixel();
+    void storedShapesEqualTheDrawing_data();
+    void storedShapesEqualTheDrawing();
 
     void captionFrameAndFont();
     void placedAtTheCentreOfTheScreen();
@@ -429,6 +431,28 @@ void TradeMarkTest::wholeRatioEnlargesTheShapesPixelForPixel()
     QString fault;
     QVERIFY2(ShapesEnlargedPixelForPixel(image, TitleFont(), &fault), qPrintable(fault));
     QVERIFY2(TextDrawnAtFullRatio(image), "every block of device pixels under the text is one colour");
+}
+
+void TradeMarkTest::storedShapesEqualTheDrawing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("96 DPI picture") << kPictureSize;
+    QTest::newRow("120 DPI picture, larger") << QSize(829, 581);
+    // Smaller than the shapes: drawn and clipped at load instead.
+    QTest::newRow("72 DPI picture, clipping the shapes") << QSize(497, 349);
+}
+
+// The shapes copied at load from the build's drawing are the pixels that drawing them now gives.
+void TradeMarkTest::storedShapesEqualTheDrawing()
+{
+    QFETCH(QSize, size);
+    QImage drawn = radixel::NewPictureImage(size, 1.0, radixel::kTitleBackground);
+    QPainter painter(&drawn);
+    const QPointF end = radixel::DrawEllipseFamily(painter, radixel::DrawSweptFigures(painter, QPointF(0, 0)));
+    painter.setFont(TitleFont());
+    radixel::PrintTitleText(painter, QFontMetrics(TitleFont(), &drawn), end, radixel::kTitleText);
+    painter.end();
+    QCOMPARE(radixel::RenderTitle(size, 1.0, TitleFont()), drawn);
 }
 
 void TradeMarkTest::captionFrameAndFont()
