@@ -205,7 +205,8 @@ std::vector<std::vector<std::u16string>> MakeInputs()
     for (const FieldCase &field : kFields) {
         std::vector<std::u16string> inputs(field.values, field.values + kValueInputs);
         for (std::size_t length : kLengths)
-            inputs.push_back(std::u16string(length - field.tenCharacters.size(), u'0') + std::u16string(field.tenCharacters));
+            inputs.push_back(std::u16string(length - field.tenCharacters.size(), u'0')
+                             + std::u16string(field.tenCharacters));
         out.push_back(std::move(inputs));
     }
     return out;

@@ -7,9 +7,6 @@
 // the same texts into the others in the same order, as the converter does. A
 // lone line edit of the typed field's shape that writes nothing is a second
 // baseline. Field lengths 10 to 1000000 characters.
-//
-// --accessible turns Qt's accessibility on (no screen reader listens) so that
-// the accessibility events of every write are built and sent.
 
 #include "conversion.h"
 #include "form1.h"
@@ -25,12 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr QChar kFillers[] = {u'1', u'7', u'F', u'1'};
 
-// Counts a window's update requests and its children's paint events.
+// Counts a window's update requests and the paint events of it and its children.
 class PaintWatch : public QObject
 {
 public:
@@ -131,6 +127,7 @@ struct Side {
     QLineEdit *typed = nullptr;
     PaintWatch watch;
     Clock::duration time{};
+    Clock::duration keyTime{}; // of time, until the key event returns
     int paints = 0;
 };
 
@@ -140,8 +137,10 @@ Clock::duration Press(Side &side, QKeyEvent *key)
     const int paintsBefore = side.watch.paints;
     const auto start = Clock::now();
     QApplication::sendEvent(side.typed, key);
+    const auto handled = Clock::now();
     DeliverPendingPaint(side.watch);
     const auto end = Clock::now();
+    side.keyTime += handled - start;
     side.paints += side.watch.paints - paintsBefore;
     return end - start;
 }
@@ -157,19 +156,38 @@ void Prepare(Side &side, const QString &text)
         QCoreApplication::processEvents();
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool SameTexts(QLineEdit *const *a, QLineEdit *const *b)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (a[i]->text() != b[i]->text())
+            return false;
+    }
+    return true;
+}
+
+// The four texts, long ones by their length only.
 std::string Texts(QLineEdit *const *fields)
 {
     std::string out;
     for (int i = 0; i < 4; ++i) {
         const QString text = fields[i]->text();
-        out += " Text" + std::to_string(i + 1) + "=\"" + (text.size() > 40 ? "(" + std::to_string(text.size()) + ")" : text.toStdString()) + '"';
+        out += " Text" + std::to_string(i + 1) + "=";
+        out += text.size() > 40 ? std::to_string(text.size()) + " characters" : '"' + text.toStdString() + '"';
     }
     return out;
 }
 
 // Each iteration presses the same key in the converter, in the floor and in the
-// lone line edit, in a rotating order, and times the three apart, so drift on the machine hits all alike. A digit and
-// Backspace alternate, so the typed texts keep their length.
+// lone line edit, in a rotating order, and times the three apart, so drift on
+// the machine hits all alike. A digit and Backspace alternate, so the typed
+// texts keep their length.
 void BM_KeyPress(benchmark::State &state)
 {
     const int fieldIndex = static_cast<int>(state.range(0));
@@ -233,12 +251,10 @@ void BM_KeyPress(benchmark::State &state)
     for (int press = 0; press < 2; ++press) {
         QKeyEvent *key = press == 0 ? &type : &erase;
         floor.setNextWrites(press == 0 ? &beforeDigit : &beforeBackspace);
-        for (Side &side : sides)
-            Press(side, key);
-        const std::string inConverter = Texts(converter);
-        const std::string inFloor = Texts(floorFields);
-        if (inConverter != inFloor) {
-            std::fprintf(stderr, "converter:%s\nfloor:    %s\n", inConverter.c_str(), inFloor.c_str());
+        for (int s = 0; s < 2; ++s)
+            Press(sides[s], key);
+        if (!SameTexts(converter, floorFields)) {
+            std::fprintf(stderr, "converter:%s\nfloor:    %s\n", Texts(converter).c_str(), Texts(floorFields).c_str());
             state.SkipWithError("the floor's texts differ from the converter's");
             return;
         }
@@ -246,46 +262,63 @@ void BM_KeyPress(benchmark::State &state)
     for (Side &side : sides) {
         side.paints = 0;
         side.time = {};
+        side.keyTime = {};
     }
 
+    // Each iteration's converter and lone times over the floor's, the three taken back to back.
+    std::vector<double> ratios;
+    std::vector<double> loneRatios;
+    ratios.reserve(static_cast<std::size_t>(state.max_iterations));
+    loneRatios.reserve(static_cast<std::size_t>(state.max_iterations));
     bool typing = true;
     int first = 0;
     for (auto _ : state) {
         QKeyEvent *key = typing ? &type : &erase;
         floor.setNextWrites(typing ? &beforeDigit : &beforeBackspace);
         typing = !typing;
-        Clock::duration converterTime{};
+        std::array<double, 3> times{};
         for (int k = 0; k < 3; ++k) {
-            Side &side = sides[(first + k) % 3];
-            const Clock::duration time = Press(side, key);
-            side.time += time;
-            if (&side == &sides[0])
-                converterTime = time;
+            const int s = (first + k) % 3;
+            const Clock::duration time = Press(sides[s], key);
+            sides[s].time += time;
+            times[s] = std::chrono::duration<double>(time).count();
         }
         first = (first + 1) % 3;
-        state.SetIterationTime(std::chrono::duration<double>(converterTime).count());
+        ratios.push_back(times[0] / times[1]);
+        loneRatios.push_back(times[2] / times[1]);
+        state.SetIterationTime(times[0]);
     }
 
-    const auto us = [&](const Side &side) {
-        return std::chrono::duration<double, std::micro>(side.time).count() / static_cast<double>(state.iterations());
+    const auto perPress = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
     };
+    const auto us = [&](const Side &side) { return perPress(side.time); };
+    state.counters["converter_key_us"] = perPress(sides[0].keyTime);
+    state.counters["floor_key_us"] = perPress(sides[1].keyTime);
     state.counters["converter_us"] = us(sides[0]);
     state.counters["floor_us"] = us(sides[1]);
     state.counters["lone_us"] = us(sides[2]);
-    state.counters["ratio"] = us(sides[0]) / us(sides[1]);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["lone_ratio"] = Median(loneRatios);
     state.counters["paints"] = static_cast<double>(sides[0].paints) / static_cast<double>(state.iterations());
     state.counters["floor_paints"] = static_cast<double>(sides[1].paints) / static_cast<double>(state.iterations());
+    // 1 where an accessibility bridge (a screen reader's) takes every write's events; 0 offscreen.
+    state.counters["accessible"] = QAccessible::isActive() ? 1 : 0;
     state.SetLabel(radixel::kForm1Fields[fieldIndex].name);
 }
 
 // Key presses per repetition, by field length: a press takes from half a
-// millisecond at 10 characters to about a second at 1000000, three per iteration.
+// millisecond at 10 characters to about a second at 1000000, three per
+// iteration. The longest texts take fewer repetitions of more presses, as
+// filling their fields costs as much as several presses. Multiples of three, so
+// that each window goes first in as many iterations as the others.
 struct LengthCase {
     int length;
     int iterations;
+    int repetitions; // 0: the command line's
 };
 
-constexpr LengthCase kLengths[] = {{10, 300}, {32767, 20}, {100000, 8}, {1000000, 2}};
+constexpr LengthCase kLengths[] = {{10, 300, 0}, {32767, 21, 0}, {100000, 9, 0}, {1000000, 6, 3}};
 
 constexpr const char *kFieldNames[] = {"decimal", "octal", "hex", "binary"};
 
@@ -293,12 +326,14 @@ void RegisterKeyPresses()
 {
     for (int field = 0; field < 4; ++field) {
         for (const LengthCase &length : kLengths) {
-            benchmark::RegisterBenchmark((std::string("keypress/") + kFieldNames[field]).c_str(), BM_KeyPress)
-                ->Args({field, length.length})
-                ->ArgNames({"field", "length"})
-                ->Iterations(length.iterations)
-                ->UseManualTime()
-                ->Unit(benchmark::kMicrosecond);
+            auto *b = benchmark::RegisterBenchmark((std::string("keypress/") + kFieldNames[field]).c_str(), BM_KeyPress)
+                          ->Args({field, length.length})
+                          ->ArgNames({"field", "length"})
+                          ->Iterations(length.iterations)
+                          ->UseManualTime()
+                          ->Unit(benchmark::kMicrosecond);
+            if (length.repetitions != 0)
+                b->Repetitions(length.repetitions);
         }
     }
 }
@@ -308,24 +343,14 @@ void RegisterKeyPresses()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    bool accessible = false;
     // Repetitions of all cases in a random order unless the command line says otherwise.
     std::string interleaved = "--benchmark_enable_random_interleaving=true";
     std::string repetitions = "--benchmark_repetitions=5";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     std::vector<char *> args{argv[0], interleaved.data(), repetitions.data(), aggregates.data()};
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--accessible") == 0)
-            accessible = true;
-        else
-            args.push_back(argv[i]);
-    }
+    args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     QApplication app(count, args.data());
-    if (accessible) {
-        QAccessible::setActive(true);
-        std::fprintf(stderr, "accessibility active: %d\n", QAccessible::isActive());
-    }
     RegisterKeyPresses();
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -16,7 +16,6 @@
 // GetImage, and the frame is complete at the last Damage before the first image
 // that equals the image taken after a quiet period with no Damage at all.
 
-#include "fonts.h"
 #include "title_drawing.h"
 #include "trademark.h"
 
@@ -34,7 +33,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>

@@ -23,8 +23,12 @@ detail::ShortText Message(std::u16string_view message)
 // 2147483647.4 down into range.
 detail::ShortText FieldChars(double value, detail::ShortText (*digits)(double), std::u16string_view message)
 {
-    const detail::ShortText written = value > OverflowLimit ? detail::ShortText() : digits(value);
-    return written.size != 0 ? written : Message(message);
+    if (value <= OverflowLimit) {
+        detail::ShortText written = digits(value);
+        if (written.size != 0)
+            return written;
+    }
+    return Message(message);
 }
 
 // The octal and hexadecimal sequences: the same steps, with the other 32-bit

@@ -132,7 +132,7 @@ std::optional<std::uint32_t> ThirtyTwoBitPattern(double value)
 
 detail::ShortText DigitsOf(std::optional<std::uint32_t> pattern, unsigned shift, std::uint32_t mask)
 {
-    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     detail::ShortText out;
     if (!pattern)
         return out;

@@ -43,24 +43,22 @@ double ReadHex(std::u16string_view text)
 
 double ReadBinary(std::u16string_view text)
 {
-    const std::size_t padding = (4 - text.size() % 4) % 4;
-    const std::size_t paddedLength = text.size() + padding;
-    const std::size_t groups = std::min(paddedLength / 4, GroupWeights.size());
+    // Groups k = 1, 2, ... end 4 * (k - 1) characters before the end of the text;
+    // only the leftmost can reach into the zeros that pad the text to whole groups.
+    const std::size_t groups = std::min((text.size() + 3) / 4, GroupWeights.size());
 
     double total = 0;
     double digit = 0;
     for (std::size_t k = 1; k <= groups; ++k) {
-        const std::size_t start = paddedLength - 4 * k; // index in the padded text
-        char16_t padded[4];
-        std::u16string_view group;
-        if (start >= padding) {
-            group = {text.data() + (start - padding), 4};
+        std::array<char16_t, 4> group;
+        if (text.size() >= 4 * k) {
+            std::copy_n(text.end() - 4 * k, 4, group.begin());
         } else {
-            for (std::size_t i = 0; i < 4; ++i)
-                padded[i] = start + i < padding ? u'0' : text[start + i - padding];
-            group = {padded, 4};
+            const std::size_t padding = 4 * k - text.size();
+            group.fill(u'0');
+            std::copy_n(text.begin(), 4 - padding, group.begin() + padding);
         }
-        if (const auto value = FindValueOfPattern(group))
+        if (const auto value = FindValueOfPattern({group.data(), group.size()}))
             digit = *value;
         total += digit * GroupWeights[k - 1];
     }

@@ -100,11 +100,16 @@ constexpr std::optional<double> FindValueOfPattern(std::u16string_view key)
     constexpr std::uint64_t kZeros = 0x0030003000300030;
     if ((bits & ~kLowBits) != kZeros)
         return std::nullopt;
-    constexpr bool kLittle = std::endian::native == std::endian::little;
-    const auto digit = [bits](unsigned i) {
-        return static_cast<std::size_t>((bits >> (16 * (kLittle ? i : 3 - i))) & 1);
-    };
-    const PatternKeyedValue &row = ValueOfPattern[digit(0) * 8 + digit(1) * 4 + digit(2) * 2 + digit(3)];
+    std::size_t index = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // One product gathers the lanes' low bits into bits 48 to 51, the first
+        // character highest; no two of its partial products share a bit.
+        index = static_cast<std::size_t>((((bits & kLowBits) * 0x0008000400020001) >> 48) & 15);
+    } else {
+        for (unsigned i = 0; i < 4; ++i)
+            index = index * 2 + static_cast<std::size_t>((bits >> (16 * (3 - i))) & 1);
+    }
+    const PatternKeyedValue &row = ValueOfPattern[index];
     if (asBits(row.key) != bits)
         return std::nullopt;
     return row.value;
