@@ -37,18 +37,13 @@ struct CaptionPlace {
     const char *name;
     const char *text;
     int left, top;
-    // What a screen reader calls and tells of the field below: the caption without
-    // its layout, and what the layout showed.
-    const char *fieldName;
-    const char *fieldDescription;
 };
 
 constexpr CaptionPlace kCaptions[] = {
-    {"Label1", "Decimal Number", 120, 480, "Decimal Number", ""},
-    {"Label2", "Octal Number", 3000, 480, "Octal Number", ""},
-    {"Label3", "Hexadecimal Number", 5280, 480, "Hexadecimal Number", ""},
-    {"Label5", "Binary Number                                     First Bit Here", 120, 2040, "Binary Number",
-     "The first bit is at the right end."},
+    {"Label1", "Decimal Number", 120, 480},
+    {"Label2", "Octal Number", 3000, 480},
+    {"Label3", "Hexadecimal Number", 5280, 480},
+    {"Label5", "Binary Number                                     First Bit Here", 120, 2040},
 };
 
 } // namespace
@@ -89,9 +84,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         caption->setBuddy(fields[i]);
         caption->move(TwipsPoint(dpi, place.left, place.top));
         caption->adjustSize();
-        fields[i]->setAccessibleName(QString::fromLatin1(place.fieldName));
-        if (*place.fieldDescription != '\0')
-            fields[i]->setAccessibleDescription(QString::fromLatin1(place.fieldDescription));
     }
 
     auto *picture = new SvgPicture(QStringLiteral(":/hand.svg"), QSize(32, 32), client);
@@ -177,18 +169,11 @@ void Form1::text4KeyPress()
 void Form1::applyWrites(Field typedInto, const FieldWrites &writes)
 {
     EntryField *const fields[] = {m_text1, m_text2, m_text3, m_text4};
-    const auto index = [](Field field) { return static_cast<std::size_t>(field); };
-    QString description = QString::fromLatin1(kCaptions[index(typedInto)].fieldDescription);
-    for (const FieldWrite &write : writes) {
-        EntryField *field = fields[index(write.field)];
-        field->setText(ToQString(write.text.view()));
-        if (write.text.view() == OctalOverflowMessage || write.text.view() == HexOverflowMessage)
-            description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + field->accessibleName()
-                           + QStringLiteral(": ") + field->text() + u'.';
-    }
-    // A screen reader hears the focused field: its description tells of the overflow
-    // messages this key press wrote. Set only on a change, which it announces.
-    EntryField *typed = fields[index(typedInto)];
+    for (const FieldWrite &write : writes)
+        fields[static_cast<std::size_t>(write.field)]->setText(ToQString(write.text.view()));
+    // Set only on a change, which a screen reader announces.
+    EntryField *typed = fields[static_cast<std::size_t>(typedInto)];
+    const QString description = DescriptionAfterWrites(typedInto, writes);
     if (typed->accessibleDescription() != description)
         typed->setAccessibleDescription(description);
 }
