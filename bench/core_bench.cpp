@@ -32,11 +32,11 @@ std::size_t CountedDigits(int base)
 {
     switch (base) {
     case 8:
-        return 11;
+        return OctalWeights.size();
     case 16:
-        return 8;
+        return HexWeights.size();
     case 2:
-        return 32;
+        return 4 * GroupWeights.size();
     default:
         return std::numeric_limits<std::size_t>::max();
     }

@@ -199,9 +199,9 @@ void BM_KeyPress(benchmark::State &state)
 
     radixel::Form1 form;
     auto *client = form.centralWidget();
-    QLineEdit *const converter[] = {
-        form.findChild<QLineEdit *>(QStringLiteral("Text1")), form.findChild<QLineEdit *>(QStringLiteral("Text2")),
-        form.findChild<QLineEdit *>(QStringLiteral("Text3")), form.findChild<QLineEdit *>(QStringLiteral("Text4"))};
+    QLineEdit *converter[4];
+    for (int i = 0; i < 4; ++i)
+        converter[i] = form.findChild<QLineEdit *>(QLatin1String(radixel::kForm1Fields[i].name));
     Floor floor;
     QLineEdit lone;
     radixel::ShapeForm1Field(&lone, radixel::kForm1Fields[fieldIndex], radixel::LogicalDpi(&lone));
@@ -292,12 +292,11 @@ void BM_KeyPress(benchmark::State &state)
     const auto perPress = [&](Clock::duration total) {
         return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
     };
-    const auto us = [&](const Side &side) { return perPress(side.time); };
     state.counters["converter_key_us"] = perPress(sides[0].keyTime);
     state.counters["floor_key_us"] = perPress(sides[1].keyTime);
-    state.counters["converter_us"] = us(sides[0]);
-    state.counters["floor_us"] = us(sides[1]);
-    state.counters["lone_us"] = us(sides[2]);
+    state.counters["converter_us"] = perPress(sides[0].time);
+    state.counters["floor_us"] = perPress(sides[1].time);
+    state.counters["lone_us"] = perPress(sides[2].time);
     state.counters["ratio"] = Median(ratios);
     state.counters["lone_ratio"] = Median(loneRatios);
     state.counters["paints"] = static_cast<double>(sides[0].paints) / static_cast<double>(state.iterations());

@@ -557,13 +557,7 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
     return 0;
 }
 
-struct Timing {
-    double median;
-    double minimum;
-    double maximum;
-};
-
-Timing TimeRepeated(int runs, const std::function<void()> &work)
+Summary TimeRepeated(int runs, const std::function<void()> &work)
 {
     std::vector<double> samples;
     for (int i = 0; i < runs; ++i) {
@@ -571,11 +565,10 @@ Timing TimeRepeated(int runs, const std::function<void()> &work)
         work();
         samples.push_back(Milliseconds(Clock::now() - start));
     }
-    const Summary summary = Summarise(samples);
-    return {summary.median, summary.minimum, summary.maximum};
+    return Summarise(std::move(samples));
 }
 
-void Print(const char *what, const Timing &timing)
+void Print(const char *what, const Summary &timing)
 {
     std::printf("%-44s median %8.3f ms   min %8.3f   max %8.3f\n", what, timing.median, timing.minimum,
                 timing.maximum);

@@ -5,6 +5,7 @@
 
 #include "short_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,13 +62,7 @@ public:
 
     friend bool operator==(const FieldWrites &a, const FieldWrites &b)
     {
-        if (a.m_count != b.m_count)
-            return false;
-        for (std::size_t i = 0; i < a.m_count; ++i) {
-            if (!(a.m_writes[i] == b.m_writes[i]))
-                return false;
-        }
-        return true;
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:

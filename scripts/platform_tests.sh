@@ -33,13 +33,15 @@ wait_for_test() {
     test_pid=""
 }
 
-# Waits up to ten seconds for a file to exist and be non-empty.
-wait_for_file() {
+# wait_for TEST PATH NAME LOG: waits up to ten seconds for `[ TEST PATH ]` to hold
+# (-s a non-empty file, -S a socket); else shows NAME's LOG and fails.
+wait_for() {
     i=0
-    while [ ! -s "$1" ]; do
+    until [ "$1" "$2" ]; do
         i=$((i + 1))
         if [ "$i" -gt 100 ]; then
-            echo "$2 did not start" >&2
+            echo "$3 did not start" >&2
+            cat "$4" >&2
             return 1
         fi
         sleep 0.1
@@ -55,12 +57,12 @@ n=$(($$ % 500 + 100))
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server_pids="$!"
-wait_for_file "$work/display" Xvfb
+wait_for -s "$work/display" Xvfb "$work/xvfb.log"
 display=":$(cat "$work/display")"
 DISPLAY=$display openbox --sm-disable --startup "sh -c 'echo ready > $work/openbox.ready'" \
     2>"$work/openbox.log" &
 server_pids="$server_pids $!"
-wait_for_file "$work/openbox.ready" openbox
+wait_for -s "$work/openbox.ready" openbox "$work/openbox.log"
 echo "== $test_binary on Xvfb $display with openbox"
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" &
 wait_for_test $!
@@ -73,16 +75,7 @@ socket="radixel-test-$$"
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --no-config --idle-time=0 \
     --socket="$socket" --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
 server_pids="$!"
-i=0
-until [ -S "$runtime/$socket" ]; do
-    i=$((i + 1))
-    if [ "$i" -gt 100 ]; then
-        echo "weston did not start" >&2
-        cat "$work/weston.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for -S "$runtime/$socket" weston "$work/weston.log"
 echo "== $test_binary on weston (headless) $socket"
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" "$@" &
 wait_for_test $!

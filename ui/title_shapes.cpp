@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -46,11 +47,17 @@ bool Qualifies(const QImage &image)
     return image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1;
 }
 
+// Checked before the cast: a double outside the word's range has no defined conversion.
+bool IsWord(qreal value)
+{
+    return value >= 0 && value <= 0xFFFF && value == std::floor(value);
+}
+
 } // namespace
 
 QByteArray EncodeTitleShapes(const QImage &shapes, QPointF end)
 {
-    if (!Qualifies(shapes) || end.x() != std::uint16_t(end.x()) || end.y() != std::uint16_t(end.y()))
+    if (!Qualifies(shapes) || !IsWord(end.x()) || !IsWord(end.y()))
         return {};
     const QRgb background = kTitleBackground.rgb();
     std::vector<Run> runs;
@@ -80,9 +87,11 @@ QByteArray EncodeTitleShapes(const QImage &shapes, QPointF end)
 
 bool CopyTitleShapes(QImage &image, QPointF *end)
 {
+    if (!Qualifies(image))
+        return false;
     const QResource resource(QString::fromLatin1(kTitleShapesResource));
     const QByteArray stored = resource.uncompressedData();
-    if (!Qualifies(image) || stored.size() < qsizetype(sizeof(Header))
+    if (stored.size() < qsizetype(sizeof(Header))
         || (stored.size() - sizeof(Header)) % sizeof(Run) != 0)
         return false;
     Header header;

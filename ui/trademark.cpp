@@ -77,8 +77,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(TitleAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(TitleAccessible), true);
     setObjectName(QStringLiteral("TradeMark"));
     setWindowTitle(QStringLiteral("Trade Mark"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

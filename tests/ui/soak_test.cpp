@@ -7,12 +7,13 @@
 
 #include "form1.h"
 
+#include "modal_closer.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -38,17 +39,11 @@ long ResidentBytes()
 }
 
 // Once the modal window is up and exposed, closes it by its own command.
-void CloseWhenUp(const QString &command, bool *closed, int attemptsLeft = 1000)
+void CloseWhenUp(const QString &command, bool *closed)
 {
-    QTimer::singleShot(0, [command, closed, attemptsLeft] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !QTest::qWaitForWindowExposed(modal)) {
-            if (attemptsLeft > 0)
-                CloseWhenUp(command, closed, attemptsLeft - 1);
-            else if (modal)
-                modal->close();
+    WhenModal([command, closed](QWidget *modal) {
+        if (!modal || !QTest::qWaitForWindowExposed(modal))
             return;
-        }
         // The offscreen platform ignores window icons; a desktop asks for their pictures.
         for (const int size : {16, 32, 48})
             modal->windowIcon().pixmap(size);
@@ -57,8 +52,6 @@ void CloseWhenUp(const QString &command, bool *closed, int attemptsLeft = 1000)
         else if (auto *button = modal->findChild<QPushButton *>(command))
             button->click();
         *closed = !modal->isVisible();
-        if (!*closed)
-            modal->close();
     });
 }
 
