@@ -11,6 +11,7 @@ set -eu
 [ $# -ge 1 ] || { echo "usage: $0 TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
 test_binary=$1
 shift
+. "$(dirname "$0")/lib/xvfb.sh"
 
 work=$(mktemp -d)
 server_pids=""
@@ -22,6 +23,7 @@ stop_servers() {
     done
     test_pid=""
     server_pids=""
+    xvfb_stop
 }
 trap 'stop_servers; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
@@ -50,15 +52,9 @@ wait_for() {
 
 status=0
 
-# X: a free display well above the :0 and :99 that other tools assume; Xvfb
-# writes its number once it takes clients, and openbox runs its start-up
-# command once it manages the screen.
-n=$(($$ % 500 + 100))
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server_pids="$!"
-wait_for -s "$work/display" Xvfb "$work/xvfb.log"
-display=":$(cat "$work/display")"
+# X: Xvfb, and openbox, which runs its start-up command once it manages the screen.
+xvfb_start
+display=$DISPLAY
 DISPLAY=$display openbox --sm-disable --startup "sh -c 'echo ready > $work/openbox.ready'" \
     2>"$work/openbox.log" &
 server_pids="$server_pids $!"

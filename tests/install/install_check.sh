@@ -99,10 +99,13 @@ wait $pid 2>/dev/null || true
 said=$(grep -v '^This plugin does not support raise()$' "$runtime/stderr" || true)
 [ -z "$said" ] || fail "installed radixel printed: $said"
 
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime RADIXEL=$usr/bin/radixel \
-    timeout 30 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '
+. "$source/scripts/lib/xvfb.sh"
+trap 'xvfb_stop; rm -rf "$runtime"' EXIT
+xvfb_start 1024x768x24
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime RADIXEL=$usr/bin/radixel timeout 30 sh -c '
         "$RADIXEL" & pid=$!
         xdotool search --sync --onlyvisible --name "^Trade Mark\$" >/dev/null
         kill $pid' ||
     fail "installed radixel showed no title window on Xvfb"
+xvfb_stop
 echo "install_check: $(wc -l <"$stage.found") files installed and checked"

@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+#
+# The one way the shell scripts start an X server of their own. Sourced, not run:
+#   . scripts/lib/xvfb.sh
+#   xvfb_start [WIDTHxHEIGHTxDEPTH]   # sets and exports DISPLAY, sets XVFB_PID
+#   ...
+#   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
+# Xvfb picks a free display itself (-displayfd) and writes its number once it takes
+# clients, so that two scripts started at once never share a server.
+
+XVFB_PID=""
+XVFB_DIR=""
+XVFB_OUTER_DISPLAY=""
+
+xvfb_start() {
+    XVFB_OUTER_DISPLAY=${DISPLAY-}
+    XVFB_DIR=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
+        3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
+    XVFB_PID=$!
+    xvfb_i=0
+    until [ -s "$XVFB_DIR/display" ]; do
+        xvfb_i=$((xvfb_i + 1))
+        if [ "$xvfb_i" -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start:" >&2
+            cat "$XVFB_DIR/log" >&2
+            xvfb_stop
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$XVFB_DIR/display")"
+    export DISPLAY
+}
+
+xvfb_stop() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    fi
+    if [ -n "$XVFB_DIR" ]; then
+        rm -rf "$XVFB_DIR"
+        XVFB_DIR=""
+        # The display the caller had before, if any.
+        if [ -n "$XVFB_OUTER_DISPLAY" ]; then DISPLAY=$XVFB_OUTER_DISPLAY; else unset DISPLAY; fi
+    fi
+}
