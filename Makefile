@@ -4,6 +4,8 @@
 # The two set-up commands: `make run` and `make test`. Each installs the Debian
 # packages it needs (scripts/deps.sh) first.
 JOBS ?= $(shell nproc)
+# The build's own make runs below this one: no "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run program test build exhaustive bench sanitize fuzz soak coverage deb clean
 
