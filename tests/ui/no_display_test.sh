@@ -4,10 +4,12 @@
 
 # Start-up where no window system can be opened: one line on stderr, nothing on
 # stdout, status 1 (no abort). Qt's own -platform and -style options still work.
-# Usage: no_display_test.sh path/to/radixel
+# The command line is read before any display is needed: help and version on
+# stdout with status 0, a usage error in one line with status 2.
+# Usage: no_display_test.sh path/to/radixel VERSION
 
 set -u
-radixel=$1
+radixel=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -41,6 +43,42 @@ expect_one_line "unknown platform plugin" 'platform plugin "nonesuch"' \
     env QT_QPA_PLATFORM=nonesuch "$radixel"
 expect_one_line "-platform takes precedence over QT_QPA_PLATFORM" 'platform plugin "nonesuch"' \
     env QT_QPA_PLATFORM=offscreen "$radixel" -platform nonesuch
+
+# expect_answer NAME STATUS STDOUT_WANTED STDERR_WANTED ARGS...: runs the program
+# with ARGS and no display; checks the status, that stdout contains STDOUT_WANTED
+# (empty: stdout is empty) and that stderr is empty or the one line STDERR_WANTED.
+expect_answer() {
+    name=$1 wanted_status=$2 wanted_out=$3 wanted_err=$4
+    shift 4
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 5 "$radixel" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    ok=1
+    [ "$status" -eq "$wanted_status" ] || ok=0
+    if [ -z "$wanted_out" ]; then [ ! -s "$work/out" ] || ok=0; else grep -qF -- "$wanted_out" "$work/out" || ok=0; fi
+    if [ -z "$wanted_err" ]; then [ ! -s "$work/err" ] || ok=0
+    else [ "$(cat "$work/err")" = "$wanted_err" ] || ok=0; fi
+    if [ $ok -eq 1 ]; then
+        echo "ok   $name: status $status"
+    else
+        echo "FAIL $name: status $status (wanted $wanted_status), stdout and stderr:"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_answer "--help" 0 "  -v, --version  Displays version information." "" --help
+expect_answer "-h, after Qt's -platform and -style" 0 "Usage: $radixel [options]" "" -platform xcb -style Fusion -h
+expect_answer "--version" 0 "Radixel $version" "" --version
+expect_answer "-v, after Qt's --display" 0 "Radixel $version" "" --display :93571 -v
+expect_answer "an argument" 2 "" "radixel: Unexpected argument 'foo'." foo
+expect_answer "an unknown long option" 2 "" "radixel: Unknown option 'frobnicate'." --frobnicate
+expect_answer "an unknown short option" 2 "" "radixel: Unknown option 'x'." -x
+expect_answer "an unknown option after a known one" 2 "" "radixel: Unknown option 'nonesuch'." --version --nonesuch
+expect_answer "a Qt option's value is not an argument" 2 "" "radixel: Unexpected argument 'extra'." \
+    -platform offscreen -stylesheet=none.qss extra
+expect_answer "after --, an option is an argument" 2 "" "radixel: Unexpected argument '-v'." -- -v
+[ "$(env -u DISPLAY "$radixel" --version)" = "Radixel $version" ] ||
+    { echo "FAIL --version prints more than 'Radixel $version'"; failures=$((failures + 1)); }
 
 # -platform offscreen needs no display: the title window comes up and waits.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$radixel" -platform offscreen -style Fusion \

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: The Radixel developers
 // SPDX-License-Identifier: MIT
 
+#include "command_line.h"
 #include "program.h"
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = radixel::AnswerCommandLine(argc, argv))
+        return *status;
     return radixel::RunProgram(argc, argv);
 }

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "command_line.h"
+
+#include "radixel_config.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace radixel {
+
+namespace {
+
+// The options that QGuiApplication, QApplication and the xcb plugin take out of
+// argv on Linux, written as Qt reads them: one or two dashes, the value in the
+// next argument, or after "=" for the three that allow it.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "geometry",
+    "title", "icon",
+};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability"};
+constexpr std::string_view kQtOptionsWithJoinedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t N>
+bool Names(const std::string_view (&names)[N], std::string_view name)
+{
+    for (std::string_view known : names)
+        if (name == known)
+            return true;
+    return false;
+}
+
+template <std::size_t N>
+bool StartsWithOneOf(const std::string_view (&prefixes)[N], std::string_view name)
+{
+    for (std::string_view prefix : prefixes)
+        if (name.starts_with(prefix))
+            return true;
+    return false;
+}
+
+// The arguments with Qt's own options and their values left out, the program's
+// name first; an argument after "--" is never Qt's.
+QStringList ArgumentsWithoutQtOptions(int argc, char **argv)
+{
+    QStringList arguments;
+    arguments << QString::fromLocal8Bit(argc > 0 ? argv[0] : "radixel");
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!optionsEnded && argument == "--")
+            optionsEnded = true;
+        if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+            if (Names(kQtOptionsWithValue, name)) {
+                ++i;
+                continue;
+            }
+            if (Names(kQtFlags, name) || StartsWithOneOf(kQtOptionsWithJoinedValue, name))
+                continue;
+        }
+        arguments << QString::fromLocal8Bit(argument.data(), qsizetype(argument.size()));
+    }
+    return arguments;
+}
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char **argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Converts whole numbers between decimal, octal, hexadecimal and binary."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(ArgumentsWithoutQtOptions(argc, argv))) {
+        Print(stderr, QStringLiteral("radixel: %1\n").arg(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, QStringLiteral("radixel: Unexpected argument '%1'.\n").arg(parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // The usage line names the program as it was started, which takes the
+        // application object; a core one needs no display.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        Print(stdout, parser.helpText()
+                          + QStringLiteral("\nQt's own options work as well, such as -platform NAME, -style STYLE "
+                                           "and -display DISPLAY;\nsee the manual page radixel(1).\n"));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Radixel " RADIXEL_VERSION "\n"));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace radixel

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <optional>
+
+namespace radixel {
+
+// Reads the command line before the application object is made, so that it
+// needs no display. -h/--help and -v/--version print to stdout and give status 0;
+// an unknown option or any other argument prints one line on stderr and gives
+// status 2. Qt's own options (-platform, -style, -display, ...) are left for the
+// application object. Returns nothing when the program should start.
+std::optional<int> AnswerCommandLine(int argc, char **argv);
+
+} // namespace radixel
