@@ -19,27 +19,33 @@ detail::ShortText Message(std::u16string_view message)
     return out;
 }
 
-// A value above the limit never reaches the digit writers, which would round
-// 2147483647.4 down into range.
-detail::ShortText FieldChars(double value, detail::ShortText (*digits)(double), std::u16string_view message)
+// What an octal or hexadecimal field receives for a value: its digits, or its
+// overflow message. A value above the limit never reaches the digit writers,
+// which would round 2147483647.4 down into range.
+FieldWrite ThirtyTwoBitWrite(Field field, double value)
 {
+    const bool octal = field == Field::Octal;
+    FieldWrite write;
+    write.field = field;
     if (value <= OverflowLimit) {
-        detail::ShortText written = digits(value);
-        if (written.size != 0)
-            return written;
+        write.text = octal ? detail::OctalDigits(value) : detail::HexDigits(value);
+        if (write.text.size != 0)
+            return write;
     }
-    return Message(message);
+    write.text = Message(octal ? OctalOverflowMessage : HexOverflowMessage);
+    write.overflow = true;
+    return write;
 }
 
 // The octal and hexadecimal sequences: the same steps, with the other 32-bit
 // field and its text.
-FieldWrites ThroughDecimal(double total, Field other, detail::ShortText (*otherText)(double), double &workingValue)
+FieldWrites ThroughDecimal(double total, Field other, double &workingValue)
 {
     FieldWrites out;
     // Kept though overwritten below: the field's change listeners see it emptied first.
     out.add(other, detail::ShortText());
     const detail::ShortText &decimal = out.add(Field::Decimal, detail::WriteNumberText(total));
-    out.add(other, otherText(total));
+    out.add(ThirtyTwoBitWrite(other, total));
     // Kept though it equals the total: the binary field renders what the decimal field shows.
     workingValue = ReadNumber(decimal.view());
     out.add(Field::Binary, detail::BinaryText(workingValue));
@@ -52,12 +58,12 @@ namespace detail {
 
 ShortText OctalFieldChars(double value)
 {
-    return FieldChars(value, OctalDigits, OctalOverflowMessage);
+    return ThirtyTwoBitWrite(Field::Octal, value).text;
 }
 
 ShortText HexFieldChars(double value)
 {
-    return FieldChars(value, HexDigits, HexOverflowMessage);
+    return ThirtyTwoBitWrite(Field::Hex, value).text;
 }
 
 } // namespace detail
@@ -76,20 +82,20 @@ FieldWrites DecimalSequence(std::u16string_view decimal, double &workingValue)
 {
     FieldWrites out;
     workingValue = ReadNumber(decimal);
-    out.add(Field::Octal, detail::OctalFieldChars(workingValue));
-    out.add(Field::Hex, detail::HexFieldChars(workingValue));
+    out.add(ThirtyTwoBitWrite(Field::Octal, workingValue));
+    out.add(ThirtyTwoBitWrite(Field::Hex, workingValue));
     out.add(Field::Binary, detail::BinaryText(workingValue));
     return out;
 }
 
 FieldWrites OctalSequence(std::u16string_view octal, double &workingValue)
 {
-    return ThroughDecimal(ReadOctal(octal), Field::Hex, detail::HexFieldChars, workingValue);
+    return ThroughDecimal(ReadOctal(octal), Field::Hex, workingValue);
 }
 
 FieldWrites HexSequence(std::u16string_view hex, double &workingValue)
 {
-    return ThroughDecimal(ReadHex(hex), Field::Octal, detail::OctalFieldChars, workingValue);
+    return ThroughDecimal(ReadHex(hex), Field::Octal, workingValue);
 }
 
 FieldWrites BinarySequence(std::u16string_view binary)
@@ -97,8 +103,8 @@ FieldWrites BinarySequence(std::u16string_view binary)
     FieldWrites out;
     const double total = ReadBinary(binary);
     out.add(Field::Decimal, detail::WriteNumberText(total));
-    out.add(Field::Octal, detail::OctalFieldChars(total));
-    out.add(Field::Hex, detail::HexFieldChars(total));
+    out.add(ThirtyTwoBitWrite(Field::Octal, total));
+    out.add(ThirtyTwoBitWrite(Field::Hex, total));
     return out;
 }
 

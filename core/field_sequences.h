@@ -28,11 +28,14 @@ std::u16string HexFieldText(double value);
 // The converter's four entry fields, in the window's order Text1 to Text4.
 enum class Field : std::uint8_t { Decimal, Octal, Hex, Binary };
 
-// One write of a sequence: the field and the whole text it receives.
+// One write of a sequence: the field, the whole text it receives, and whether
+// that text is the field's overflow message rather than digits.
 struct FieldWrite {
     Field field = Field::Decimal;
     detail::ShortText text;
+    bool overflow = false;
 
+    // The flag goes with the text: equal texts of one field are equal writes.
     friend bool operator==(const FieldWrite &a, const FieldWrite &b)
     {
         return a.field == b.field && a.text.view() == b.text.view();
@@ -47,12 +50,18 @@ public:
     static constexpr std::size_t kCapacity = 4;
 
     // Appends a write and returns its stored text.
+    const detail::ShortText &add(const FieldWrite &write)
+    {
+        FieldWrite &stored = m_writes[m_count++];
+        stored = write;
+        return stored.text;
+    }
     const detail::ShortText &add(Field field, const detail::ShortText &text)
     {
-        FieldWrite &write = m_writes[m_count++];
+        FieldWrite write;
         write.field = field;
         write.text = text;
-        return write.text;
+        return add(write);
     }
 
     std::size_t size() const { return m_count; }

@@ -40,19 +40,23 @@ std::string Described(Field field, std::u16string_view text)
     return out + "\"";
 }
 
+// A write flagged as an overflow reads " overflow" after its text.
 std::vector<std::string> Described(const FieldWrites &writes)
 {
     std::vector<std::string> out;
     for (const FieldWrite &write : writes)
-        out.push_back(Described(write.field, write.text.view()));
+        out.push_back(Described(write.field, write.text.view()) + (write.overflow ? " overflow" : ""));
     return out;
 }
 
+// The expected flag: set on the two messages and on nothing else.
 std::vector<std::string> Described(const std::vector<Write> &writes)
 {
     std::vector<std::string> out;
-    for (const Write &write : writes)
-        out.push_back(Described(write.field, write.text));
+    for (const Write &write : writes) {
+        const bool message = write.text == OctalOverflowMessage || write.text == HexOverflowMessage;
+        out.push_back(Described(write.field, write.text) + (message ? " overflow" : ""));
+    }
     return out;
 }
 
@@ -101,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldSequenceTest, testing::Values(
         {{Field::Octal, kOctalOverflow}, {Field::Hex, kHexOverflow},
          {Field::Binary, u"0" + kOnes32.substr(0, 27) + u"0100"}},
         2147483647.4},
+    SequenceCase{"decimal_below_the_32_bit_range", Field::Decimal, u"-2147483649",
+        {{Field::Octal, kOctalOverflow}, {Field::Hex, kHexOverflow}, {Field::Binary, u"1001"}}, -2147483649.0},
     SequenceCase{"octal_377", Field::Octal, u"377",
         {{Field::Hex, u""}, {Field::Decimal, u" 255"}, {Field::Hex, u"FF"}, {Field::Binary, kBinary255}}, 255},
     SequenceCase{"octal_eleven_sevens", Field::Octal, u"77777777777",

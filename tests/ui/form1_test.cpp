@@ -47,14 +47,8 @@ private slots:
     void init();
     void cleanup();
 
-    void decimalEntry_data();
-    void decimalEntry();
-    void octalEntry_data();
-    void octalEntry();
-    void hexEntry_data();
-    void hexEntry();
-    void binaryEntry_data();
-    void binaryEntry();
+    void entry_data();
+    void entry();
 
     void writesReachTheFieldsInOrder_data();
     void writesReachTheFieldsInOrder();
@@ -112,108 +106,55 @@ QStringList Form1Test::texts() const
     return {field("Text1")->text(), field("Text2")->text(), field("Text3")->text(), field("Text4")->text()};
 }
 
-void Form1Test::decimalEntry_data()
+void Form1Test::entry_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("octal");
-    QTest::addColumn<QString>("hex");
-    QTest::addColumn<QString>("binary");
+    QTest::addColumn<QString>("name");
+    // All four texts after Enter, the typed one among them as typed.
+    QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("255") << "255" << "377" << "FF" << Zeros(24) + Ones(8);
-    QTest::newRow("largest 32-bit") << "2147483647" << "17777777777" << "7FFFFFFF" << "0" + Ones(31);
-    QTest::newRow("rounds to the limit but lies above") << "2147483647.4" << kOctalOverflow << kHexOverflow
-                                                        << "0" + Ones(27) + "0100";
-    QTest::newRow("one above the limit") << "2147483648" << kOctalOverflow << kHexOverflow << "1" + Zeros(31);
-    QTest::newRow("largest binary") << "4294967295" << kOctalOverflow << kHexOverflow << Ones(32);
-    QTest::newRow("minus one") << "-1" << "37777777777" << "FFFFFFFF" << Zeros(28) + "0001";
-    QTest::newRow("smallest 32-bit") << "-2147483648" << "20000000000" << "80000000" << "1000";
-    QTest::newRow("below the 32-bit range") << "-2147483649" << kOctalOverflow << kHexOverflow << "1001";
-    QTest::newRow("trailing letters") << "12abc" << "14" << "C" << Zeros(28) + "1100";
-    QTest::newRow("half goes to even") << "10.5" << "12" << "A" << Zeros(28) + "0101";
-    QTest::newRow("not a number") << "abc" << "0" << "0" << Zeros(32);
+    const auto row = [](const char *rowName, const char *field, const QStringList &expected) {
+        QTest::newRow(rowName) << QString::fromLatin1(field) << expected;
+    };
+    row("decimal 255", "Text1", {"255", "377", "FF", Zeros(24) + Ones(8)});
+    row("decimal largest 32-bit", "Text1", {"2147483647", "17777777777", "7FFFFFFF", "0" + Ones(31)});
+    row("decimal rounds to the limit but lies above", "Text1",
+        {"2147483647.4", kOctalOverflow, kHexOverflow, "0" + Ones(27) + "0100"});
+    row("decimal one above the limit", "Text1", {"2147483648", kOctalOverflow, kHexOverflow, "1" + Zeros(31)});
+    row("decimal largest binary", "Text1", {"4294967295", kOctalOverflow, kHexOverflow, Ones(32)});
+    row("decimal minus one", "Text1", {"-1", "37777777777", "FFFFFFFF", Zeros(28) + "0001"});
+    row("decimal smallest 32-bit", "Text1", {"-2147483648", "20000000000", "80000000", "1000"});
+    row("decimal below the 32-bit range", "Text1", {"-2147483649", kOctalOverflow, kHexOverflow, "1001"});
+    row("decimal trailing letters", "Text1", {"12abc", "14", "C", Zeros(28) + "1100"});
+    row("decimal half goes to even", "Text1", {"10.5", "12", "A", Zeros(28) + "0101"});
+    row("decimal not a number", "Text1", {"abc", "0", "0", Zeros(32)});
+
+    row("octal 377", "Text2", {" 255", "377", "FF", Zeros(24) + Ones(8)});
+    row("octal largest 32-bit", "Text2", {" 2147483647", "17777777777", "7FFFFFFF", "0" + Ones(31)});
+    row("octal one above the limit", "Text2", {" 2147483648", "20000000000", kHexOverflow, "1" + Zeros(31)});
+    row("octal eleven sevens", "Text2", {" 8589934591", "77777777777", kHexOverflow, Ones(24) + "0101"});
+    row("octal nine counts nine", "Text2", {" 17", "19", "11", Zeros(27) + "10001"});
+
+    row("hex FF", "Text3", {" 255", "377", "FF", Zeros(24) + Ones(8)});
+    row("hex lower case counts 0", "Text3", {" 0", "0", "ff", Zeros(32)});
+    row("hex largest 32-bit", "Text3", {" 2147483647", "17777777777", "7FFFFFFF", "0" + Ones(31)});
+    row("hex one above the limit", "Text3", {" 2147483648", kOctalOverflow, "80000000", "1" + Zeros(31)});
+    row("hex eight Fs", "Text3", {" 4294967295", kOctalOverflow, "FFFFFFFF", Ones(32)});
+
+    row("binary 1010", "Text4", {" 10", "12", "A", "1010"});
+    row("binary 101 kept as typed", "Text4", {" 5", "5", "5", "101"});
+    row("binary eight ones", "Text4", {" 255", "377", "FF", Ones(8)});
+    row("binary 31 ones", "Text4", {" 2147483647", "17777777777", "7FFFFFFF", Ones(31)});
+    row("binary one and 31 zeros", "Text4", {" 2147483648", kOctalOverflow, kHexOverflow, "1" + Zeros(31)});
+    row("binary 32 ones", "Text4", {" 4294967295", kOctalOverflow, kHexOverflow, Ones(32)});
 }
 
-void Form1Test::decimalEntry()
+// Enter after typing into one field fills the other three and leaves the typed text alone.
+void Form1Test::entry()
 {
-    QFETCH(QString, octal);
-    QFETCH(QString, hex);
-    QFETCH(QString, binary);
-    QFETCH(QString, typed);
-    type("Text1", typed);
-    QCOMPARE(texts(), QStringList({typed, octal, hex, binary}));
-}
-
-void Form1Test::octalEntry_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("hex");
-    QTest::addColumn<QString>("binary");
-
-    QTest::newRow("377") << "377" << " 255" << "FF" << Zeros(24) + Ones(8);
-    QTest::newRow("largest 32-bit") << "17777777777" << " 2147483647" << "7FFFFFFF" << "0" + Ones(31);
-    QTest::newRow("one above the limit") << "20000000000" << " 2147483648" << kHexOverflow << "1" + Zeros(31);
-    QTest::newRow("eleven sevens") << "77777777777" << " 8589934591" << kHexOverflow << Ones(24) + "0101";
-    QTest::newRow("nine counts nine") << "19" << " 17" << "11" << Zeros(27) + "10001";
-}
-
-void Form1Test::octalEntry()
-{
-    QFETCH(QString, decimal);
-    QFETCH(QString, hex);
-    QFETCH(QString, binary);
-    QFETCH(QString, typed);
-    type("Text2", typed);
-    QCOMPARE(texts(), QStringList({decimal, typed, hex, binary}));
-}
-
-void Form1Test::hexEntry_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("octal");
-    QTest::addColumn<QString>("binary");
-
-    QTest::newRow("FF") << "FF" << " 255" << "377" << Zeros(24) + Ones(8);
-    QTest::newRow("lower case counts 0") << "ff" << " 0" << "0" << Zeros(32);
-    QTest::newRow("largest 32-bit") << "7FFFFFFF" << " 2147483647" << "17777777777" << "0" + Ones(31);
-    QTest::newRow("one above the limit") << "80000000" << " 2147483648" << kOctalOverflow << "1" + Zeros(31);
-    QTest::newRow("eight Fs") << "FFFFFFFF" << " 4294967295" << kOctalOverflow << Ones(32);
-}
-
-void Form1Test::hexEntry()
-{
-    QFETCH(QString, decimal);
-    QFETCH(QString, octal);
-    QFETCH(QString, binary);
-    QFETCH(QString, typed);
-    type("Text3", typed);
-    QCOMPARE(texts(), QStringList({decimal, octal, typed, binary}));
-}
-
-void Form1Test::binaryEntry_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("octal");
-    QTest::addColumn<QString>("hex");
-
-    QTest::newRow("1010") << "1010" << " 10" << "12" << "A";
-    QTest::newRow("101 kept as typed") << "101" << " 5" << "5" << "5";
-    QTest::newRow("eight ones") << Ones(8) << " 255" << "377" << "FF";
-    QTest::newRow("31 ones") << Ones(31) << " 2147483647" << "17777777777" << "7FFFFFFF";
-    QTest::newRow("one and 31 zeros") << "1" + Zeros(31) << " 2147483648" << kOctalOverflow << kHexOverflow;
-    QTest::newRow("32 ones") << Ones(32) << " 4294967295" << kOctalOverflow << kHexOverflow;
-}
-
-void Form1Test::binaryEntry()
-{
-    QFETCH(QString, decimal);
-    QFETCH(QString, octal);
-    QFETCH(QString, hex);
-    QFETCH(QString, typed);
-    type("Text4", typed);
-    QCOMPARE(texts(), QStringList({decimal, octal, hex, typed}));
+    QFETCH(QString, name);
+    QFETCH(QStringList, expected);
+    type(name.toLatin1().constData(), expected.at(name.back().digitValue() - 1));
+    QCOMPARE(texts(), expected);
 }
 
 void Form1Test::writesReachTheFieldsInOrder_data()

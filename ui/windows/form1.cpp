@@ -33,19 +33,6 @@ constexpr int kOuterHeightTwips = 3420;
 const QColor kWindowBlue(0, 0, 192);
 const QColor kCaptionText(255, 255, 255);
 
-struct CaptionPlace {
-    const char *name;
-    const char *text;
-    int left, top;
-};
-
-constexpr CaptionPlace kCaptions[] = {
-    {"Label1", "Decimal Number", 120, 480},
-    {"Label2", "Octal Number", 3000, 480},
-    {"Label3", "Hexadecimal Number", 5280, 480},
-    {"Label5", "Binary Number                                     First Bit Here", 120, 2040},
-};
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
@@ -62,27 +49,26 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 
     const Dpi dpi = LogicalDpi(this);
 
-    EntryField *fields[4];
-    for (int i = 0; i < 4; ++i) {
-        auto *field = new EntryField(client);
-        ShapeForm1Field(field, kForm1Fields[i], dpi);
-        fields[i] = field;
+    static_assert(std::tuple_size_v<decltype(m_fields)> == std::size(kForm1Fields));
+    // Every field before any caption: the order a screen reader walks the window in.
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        auto *entry = new EntryField(client);
+        ShapeForm1Field(entry, kForm1Fields[i], dpi);
+        const auto which = static_cast<Field>(i);
+        connect(entry, &EntryField::characterKeyPressed, this, [this, which] { textKeyPress(which); });
+        m_fields[i] = entry;
     }
-    m_text1 = fields[0];
-    m_text2 = fields[1];
-    m_text3 = fields[2];
-    m_text4 = fields[3];
 
-    for (int i = 0; i < 4; ++i) {
-        const CaptionPlace &place = kCaptions[i];
-        auto *caption = new QLabel(QString::fromLatin1(place.text), client);
-        caption->setObjectName(QString::fromLatin1(place.name));
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const CaptionRow &row = kForm1Fields[i].caption;
+        auto *caption = new QLabel(QString::fromLatin1(row.text), client);
+        caption->setObjectName(QString::fromLatin1(row.name));
         caption->setFont(MsSansSerif(13.5, FontStyle::Italic));
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, kCaptionText);
         caption->setPalette(palette);
-        caption->setBuddy(fields[i]);
-        caption->move(TwipsPoint(dpi, place.left, place.top));
+        caption->setBuddy(m_fields[i]);
+        caption->move(TwipsPoint(dpi, row.left, row.top));
         caption->adjustSize();
     }
 
@@ -92,16 +78,11 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(QStringLiteral("Hand pointing at the first bit"));
 
-    setTabOrder(m_text1, m_text2);
-    setTabOrder(m_text2, m_text3);
-    setTabOrder(m_text3, picture);
-    setTabOrder(picture, m_text4);
-    m_text1->setFocus();
-
-    connect(m_text1, &EntryField::characterKeyPressed, this, &Form1::text1KeyPress);
-    connect(m_text2, &EntryField::characterKeyPressed, this, &Form1::text2KeyPress);
-    connect(m_text3, &EntryField::characterKeyPressed, this, &Form1::text3KeyPress);
-    connect(m_text4, &EntryField::characterKeyPressed, this, &Form1::text4KeyPress);
+    setTabOrder(field(Field::Decimal), field(Field::Octal));
+    setTabOrder(field(Field::Octal), field(Field::Hex));
+    setTabOrder(field(Field::Hex), picture);
+    setTabOrder(picture, field(Field::Binary));
+    field(Field::Decimal)->setFocus();
 
     CentreOnScreen(this, QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable, client);
 }
@@ -145,34 +126,17 @@ void Form1::aboutClick()
     activateWindow();
 }
 
-// Each key press runs its field's sequence on the text before the key.
-void Form1::text1KeyPress()
+void Form1::textKeyPress(Field typedInto)
 {
-    applyWrites(Field::Decimal, DecimalSequence(Utf16View(m_text1->text()), m_workingValue));
-}
-
-void Form1::text2KeyPress()
-{
-    applyWrites(Field::Octal, OctalSequence(Utf16View(m_text2->text()), m_workingValue));
-}
-
-void Form1::text3KeyPress()
-{
-    applyWrites(Field::Hex, HexSequence(Utf16View(m_text3->text()), m_workingValue));
-}
-
-void Form1::text4KeyPress()
-{
-    applyWrites(Field::Binary, BinarySequence(Utf16View(m_text4->text())));
+    applyWrites(typedInto, FieldSequence(typedInto, Utf16View(field(typedInto)->text()), m_workingValue));
 }
 
 void Form1::applyWrites(Field typedInto, const FieldWrites &writes)
 {
-    EntryField *const fields[] = {m_text1, m_text2, m_text3, m_text4};
     for (const FieldWrite &write : writes)
-        fields[static_cast<std::size_t>(write.field)]->setText(ToQString(write.text.view()));
+        field(write.field)->setText(ToQString(write.text.view()));
     // Set only on a change, which a screen reader announces.
-    EntryField *typed = fields[static_cast<std::size_t>(typedInto)];
+    EntryField *typed = field(typedInto);
     const QString description = DescriptionAfterWrites(typedInto, writes);
     if (typed->accessibleDescription() != description)
         typed->setAccessibleDescription(description);

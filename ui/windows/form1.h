@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 
 namespace radixel {
@@ -27,17 +28,15 @@ private:
     void helpFileClick();
     void aboutClick();
 
-    void text1KeyPress();
-    void text2KeyPress();
-    void text3KeyPress();
-    void text4KeyPress();
+    // Runs the field's sequence on its text as it stood before the key.
+    void textKeyPress(Field typedInto);
     // Writes the texts in order; the field typed into describes the overflow messages among them.
     void applyWrites(Field typedInto, const FieldWrites &writes);
 
-    EntryField *m_text1 = nullptr;
-    EntryField *m_text2 = nullptr;
-    EntryField *m_text3 = nullptr;
-    EntryField *m_text4 = nullptr;
+    EntryField *field(Field which) const { return m_fields[static_cast<std::size_t>(which)]; }
+
+    // Text1 to Text4, indexed by Field.
+    std::array<EntryField *, 4> m_fields{};
 
     // The working value: set by the decimal, octal and hexadecimal sequences,
     // read by the binary writer only.

@@ -5,34 +5,38 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "text_bridge.h"
 
 #include <QLineEdit>
 
 namespace radixel {
 
-void ShapeForm1Field(QLineEdit *field, const FieldPlace &place, Dpi dpi)
+QString AccessibleName(const FieldRow &row)
 {
-    field->setObjectName(QString::fromLatin1(place.name));
-    field->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
-    field->setFont(MsSansSerif(place.pointSize, FontStyle::Bold));
+    return QString::fromLatin1(row.accessibleName ? row.accessibleName : row.caption.text);
+}
+
+void ShapeForm1Field(QLineEdit *field, const FieldRow &row, Dpi dpi)
+{
+    field->setObjectName(QString::fromLatin1(row.name));
+    field->setGeometry(TwipsRect(dpi, row.left, row.top, row.width, row.height));
+    field->setFont(MsSansSerif(row.pointSize, FontStyle::Bold));
     UseFieldColours(field, kForm1FieldText);
-    field->setAccessibleName(QString::fromLatin1(place.accessibleName));
-    if (*place.accessibleDescription != '\0')
-        field->setAccessibleDescription(QString::fromLatin1(place.accessibleDescription));
+    field->setAccessibleName(AccessibleName(row));
+    if (*row.accessibleDescription != '\0')
+        field->setAccessibleDescription(QString::fromLatin1(row.accessibleDescription));
 }
 
 QString DescriptionAfterWrites(Field typedInto, const FieldWrites &writes)
 {
-    const auto place = [](Field field) -> const FieldPlace & { return kForm1Fields[static_cast<std::size_t>(field)]; };
-    QString description = QString::fromLatin1(place(typedInto).accessibleDescription);
+    QString description = QString::fromLatin1(Form1FieldRow(typedInto).accessibleDescription);
     for (const FieldWrite &write : writes) {
-        const std::u16string_view text = write.text.view();
-        if (text != OctalOverflowMessage && text != HexOverflowMessage)
+        if (!write.overflow)
             continue;
         if (!description.isEmpty())
             description += u' ';
-        description += QString::fromLatin1(place(write.field).accessibleName) + QStringLiteral(": ")
-                       + QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())) + u'.';
+        description += AccessibleName(Form1FieldRow(write.field)) + QStringLiteral(": ") + ToQString(write.text.view())
+                       + u'.';
     }
     return description;
 }

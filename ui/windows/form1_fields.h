@@ -9,35 +9,60 @@
 #include <QColor>
 #include <QString>
 
+#include <cstddef>
+#include <iterator>
+
 class QLineEdit;
 
 namespace radixel {
 
-// Where an entry field of the converter window stands, in twips from the client
-// area's top-left corner, its bold font's size in points, and what a screen reader
-// calls it and tells of it: its caption without the caption's layout, and what
-// that layout shows.
-struct FieldPlace {
+// A field's caption: a static label above it.
+struct CaptionRow {
+    const char *name;
+    const char *text;
+    int left, top;
+};
+
+// One row per entry field of the converter window: where it stands, in twips
+// from the client area's top-left corner, its bold font's size in points, its
+// caption, and what a screen reader calls it and tells of it.
+struct FieldRow {
     const char *name;
     int left, top, width, height;
     qreal pointSize;
+    CaptionRow caption;
+    // What a screen reader calls the field where the caption's text would not do;
+    // null: the caption's text.
     const char *accessibleName;
+    // What the caption's layout shows, in words; empty where it shows nothing more.
     const char *accessibleDescription;
 };
 
 // Text1 to Text4, in the order of the Field enumeration.
-inline constexpr FieldPlace kForm1Fields[] = {
-    {"Text1", 120, 960, 2775, 420, 12, "Decimal Number", ""},
-    {"Text2", 3000, 960, 2175, 420, 12, "Octal Number", ""},
-    {"Text3", 5280, 960, 3255, 420, 12, "Hexadecimal Number", ""},
-    {"Text4", 120, 2400, 6855, 555, 18, "Binary Number", "The first bit is at the right end."},
+inline constexpr FieldRow kForm1Fields[] = {
+    {"Text1", 120, 960, 2775, 420, 12, {"Label1", "Decimal Number", 120, 480}, nullptr, ""},
+    {"Text2", 3000, 960, 2175, 420, 12, {"Label2", "Octal Number", 3000, 480}, nullptr, ""},
+    {"Text3", 5280, 960, 3255, 420, 12, {"Label3", "Hexadecimal Number", 5280, 480}, nullptr, ""},
+    // The caption is 64 characters: its last words stand above the right end of the field, where the first bit is.
+    {"Text4", 120, 2400, 6855, 555, 18,
+     {"Label5", "Binary Number                                     First Bit Here", 120, 2040}, "Binary Number",
+     "The first bit is at the right end."},
 };
+static_assert(std::size(kForm1Fields) == static_cast<std::size_t>(Field::Binary) + 1);
+
+inline const FieldRow &Form1FieldRow(Field field)
+{
+    return kForm1Fields[static_cast<std::size_t>(field)];
+}
+
+// What a screen reader calls the field.
+QString AccessibleName(const FieldRow &row);
 
 inline constexpr QColor kForm1FieldText(0, 0, 128);
 
 // Gives a line edit the field's name, place, font and colours: the one look of the
 // converter's fields, which the key-press benchmark's plain line edits share.
-void ShapeForm1Field(QLineEdit *field, const FieldPlace &place, Dpi dpi);
+void ShapeForm1Field(QLineEdit *field, const FieldRow &row, Dpi dpi);
 
 // The description of the field typed into once a key press has made its writes: its
 // own description, then each overflow message written, after its field's name. A
