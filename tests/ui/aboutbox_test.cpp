@@ -124,7 +124,7 @@ void AboutboxTest::labels_data()
     QTest::newRow("lbl1, the version with its leading blank")
         << QStringLiteral("lbl1") << QStringLiteral(" Version " RADIXEL_VERSION) << QRect(64, 24, 237, 17);
     QTest::newRow("lbl2, the author")
-        << QStringLiteral("lbl2") << QStringLiteral("Author Velloran") << QRect(64, 40, 269, 17);
+        << QStringLiteral("lbl2") << QStringLiteral("Author " RADIXEL_AUTHOR) << QRect(64, 40, 269, 17);
 }
 
 void AboutboxTest::labels()

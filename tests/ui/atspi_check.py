@@ -8,8 +8,11 @@ Runs the program, goes through its windows with the keyboard and the mouse
 (xdotool) and compares the dump with the expected one. Needs an X display, a
 D-Bus session bus and xdotool; scripts/atspi_check.sh provides them.
 
-Usage: atspi_check.py RADIXEL EXPECTED_DUMP [--write]
-  --write  writes the dump to EXPECTED_DUMP instead of comparing.
+Usage: atspi_check.py RADIXEL EXPECTED_DUMP [NAME=VALUE ...] [--write]
+  NAME=VALUE  fills @NAME@ in EXPECTED_DUMP: the version and the author come
+              from the build's one definition of them.
+  --write     writes the dump to EXPECTED_DUMP instead of comparing, with each
+              VALUE turned back into its @NAME@.
 """
 
 import difflib
@@ -125,17 +128,35 @@ def run(binary):
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--write"):
-        fail("usage: atspi_check.py RADIXEL EXPECTED_DUMP [--write]")
+    usage = "usage: atspi_check.py RADIXEL EXPECTED_DUMP [NAME=VALUE ...] [--write]"
+    if len(sys.argv) < 3:
+        fail(usage)
     binary, expected_file = sys.argv[1], sys.argv[2]
+    write = sys.argv[-1] == "--write"
+    values = {}
+    for argument in sys.argv[3:len(sys.argv) - write]:
+        name, _, value = argument.partition("=")
+        if not name or not value:
+            fail(usage)
+        values["@%s@" % name] = value
     actual = run(binary)
-    if len(sys.argv) == 4:
+    if write:
+        text = "\n".join(actual) + "\n"
+        # Longest first, so that no value is taken for a part of a longer one.
+        for placeholder, value in sorted(values.items(), key=lambda item: -len(item[1])):
+            text = text.replace(value, placeholder)
         with open(expected_file, "w", encoding="utf-8") as out:
             out.write("# SPDX-FileCopyrightText: The Radixel developers\n# SPDX-License-Identifier: MIT\n")
-            out.write("\n".join(actual) + "\n")
+            out.write(text)
         return
     with open(expected_file, encoding="utf-8") as source:
         expected = [line.rstrip("\n") for line in source if not line.startswith("# SPDX")]
+    for index, line in enumerate(expected):
+        for placeholder, value in values.items():
+            line = line.replace(placeholder, value)
+        if "@RADIXEL_" in line:
+            fail("no value for a placeholder in %r" % line)
+        expected[index] = line
     if actual != expected:
         sys.stdout.writelines(difflib.unified_diff([l + "\n" for l in expected], [l + "\n" for l in actual],
                                                    "expected", "actual"))

@@ -37,7 +37,7 @@ struct TitleLine {
 
 constexpr TitleLine kTitleLines[] = {
     {39, "RADIXEL  Ver. " RADIXEL_VERSION},
-    {9, "Author Velloran"},
+    {9, "Author " RADIXEL_AUTHOR},
     {0, ""}, {0, ""}, {0, ""}, {0, ""}, {0, ""}, {0, ""},
     {14, "CLICK LEFT MOUSE BUTTON!"},
     {28, "TO CONTINUE!"},

@@ -33,7 +33,7 @@ struct LabelPlace {
 constexpr LabelPlace kLabels[] = {
     {"lbl0", "Radixel", 960, 120, 3555, 255},
     {"lbl1", " Version " RADIXEL_VERSION, 960, 360, 3555, 255},
-    {"lbl2", "Author Velloran", 960, 600, 4035, 255},
+    {"lbl2", "Author " RADIXEL_AUTHOR, 960, 600, 4035, 255},
 };
 
 struct LinePlace {
