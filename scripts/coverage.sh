@@ -22,7 +22,8 @@ rm -rf "$out/profiles"
 mkdir -p "$out/profiles"
 objects=""
 for target in $targets; do
-    inputs="fuzz/seeds/$target"
+    # Gathered by the build from fuzz/seeds/ and the product's own files.
+    inputs="$out/fuzz/seeds/$target"
     corpus="$runs/$target-corpus"
     [ -d "$corpus" ] && [ -n "$(ls -A "$corpus")" ] && inputs="$inputs $corpus"
     bin="$out/fuzz/$target"

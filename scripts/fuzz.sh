@@ -13,7 +13,8 @@ mkdir -p "$out"
 for target in core_fuzz rtf_fuzz; do
     corpus="$out/$target-corpus"
     mkdir -p "$corpus"
-    seeds="fuzz/seeds/$target"
+    # Gathered by the build from fuzz/seeds/ and the product's own files.
+    seeds="build/fuzz/fuzz/seeds/$target"
     [ -d "$seeds" ] || seeds=""
     echo "== $target for ${seconds}s"
     # shellcheck disable=SC2086
