@@ -247,12 +247,12 @@ struct PendingColor {
 
 class Reader {
 public:
-    explicit Reader(std::string_view input) : in_(input) { groups_.emplace_back(); }
+    explicit Reader(std::string_view input) : m_in(input) { m_groups.emplace_back(); }
 
     Document Read()
     {
-        while (pos_ < in_.size() && !ended_) {
-            const auto c = static_cast<unsigned char>(in_[pos_++]);
+        while (m_pos < m_in.size() && !m_ended) {
+            const auto c = static_cast<unsigned char>(m_in[m_pos++]);
             switch (c) {
             case '{': OpenGroup(); break;
             case '}': CloseGroup(); break;
@@ -260,101 +260,101 @@ public:
             case '\r':
             case '\n': break;
             default:
-                --pos_;
+                --m_pos;
                 ReadText();
                 break;
             }
         }
-        if (!paragraph_.runs.empty())
-            doc_.paragraphs.push_back(std::move(paragraph_));
-        for (Paragraph &paragraph : doc_.paragraphs)
+        if (!m_paragraph.runs.empty())
+            m_doc.paragraphs.push_back(std::move(m_paragraph));
+        for (Paragraph &paragraph : m_doc.paragraphs)
             for (Run &run : paragraph.runs)
                 ReplaceUnpairedSurrogates(run.text);
-        for (Font &font : doc_.fonts)
+        for (Font &font : m_doc.fonts)
             ReplaceUnpairedSurrogates(font.name);
-        return std::move(doc_);
+        return std::move(m_doc);
     }
 
 private:
-    GroupState &State() { return groups_.back(); }
-    bool AtTopLevel() const { return groups_.size() == 1 && overflow_ == 0; }
+    GroupState &State() { return m_groups.back(); }
+    bool AtTopLevel() const { return m_groups.size() == 1 && m_overflow == 0; }
 
     void OpenGroup()
     {
-        ignorable_ = false;
-        fallbackLeft_ = 0;
-        if (skipping_) {
-            ++skipNesting_;
+        m_ignorable = false;
+        m_fallbackLeft = 0;
+        if (m_skipping) {
+            ++m_skipNesting;
             return;
         }
-        if (AtTopLevel() && !topLevelContent_)
-            inDocumentGroup_ = true;
-        if (groups_.size() <= kMaxOpenGroups)
-            groups_.push_back(groups_.back());
+        if (AtTopLevel() && !m_topLevelContent)
+            m_inDocumentGroup = true;
+        if (m_groups.size() <= kMaxOpenGroups)
+            m_groups.push_back(m_groups.back());
         else
-            ++overflow_;
+            ++m_overflow;
     }
 
     void CloseGroup()
     {
-        ignorable_ = false;
-        fallbackLeft_ = 0;
-        if (skipping_) {
-            if (skipNesting_ > 0) {
-                --skipNesting_;
+        m_ignorable = false;
+        m_fallbackLeft = 0;
+        if (m_skipping) {
+            if (m_skipNesting > 0) {
+                --m_skipNesting;
                 return;
             }
-            skipping_ = false;
+            m_skipping = false;
         }
-        if (overflow_ > 0) {
-            --overflow_;
+        if (m_overflow > 0) {
+            --m_overflow;
             return;
         }
-        if (groups_.size() == 1)
+        if (m_groups.size() == 1)
             return; // a '}' with no open group
-        if (State().sink == Sink::FontTable && pendingFont_.any && groups_.size() <= pendingFont_.depth)
+        if (State().sink == Sink::FontTable && m_pendingFont.any && m_groups.size() <= m_pendingFont.depth)
             FinishFont();
-        else if (State().sink == Sink::ColorTable && pendingColor_.any)
+        else if (State().sink == Sink::ColorTable && m_pendingColor.any)
             FinishColor();
-        groups_.pop_back();
+        m_groups.pop_back();
         // Anything after the group that holds the whole document is ignored.
-        if (groups_.size() == 1 && inDocumentGroup_)
-            ended_ = true;
+        if (m_groups.size() == 1 && m_inDocumentGroup)
+            m_ended = true;
     }
 
     void StartSkipping()
     {
-        skipping_ = true;
-        skipNesting_ = 0;
+        m_skipping = true;
+        m_skipNesting = 0;
     }
 
     // Returns true when the token is eaten as \uN fallback.
     bool TakeFallback()
     {
-        if (fallbackLeft_ == 0)
+        if (m_fallbackLeft == 0)
             return false;
-        --fallbackLeft_;
+        --m_fallbackLeft;
         return true;
     }
 
     void NoteTopLevel()
     {
         if (AtTopLevel())
-            topLevelContent_ = true;
+            m_topLevelContent = true;
     }
 
     // Reads the text bytes up to the next brace, backslash or line end in one go.
     void ReadText()
     {
-        const std::size_t end = std::min(in_.find_first_of("{}\\\r\n", pos_), in_.size());
-        std::string_view text = in_.substr(pos_, end - pos_);
-        pos_ = end;
-        if (skipping_)
+        const std::size_t end = std::min(m_in.find_first_of("{}\\\r\n", m_pos), m_in.size());
+        std::string_view text = m_in.substr(m_pos, end - m_pos);
+        m_pos = end;
+        if (m_skipping)
             return;
         NoteTopLevel();
-        ignorable_ = false;
-        const std::size_t dropped = std::min(text.size(), static_cast<std::size_t>(fallbackLeft_));
-        fallbackLeft_ -= static_cast<int>(dropped);
+        m_ignorable = false;
+        const std::size_t dropped = std::min(text.size(), static_cast<std::size_t>(m_fallbackLeft));
+        m_fallbackLeft -= static_cast<int>(dropped);
         text.remove_prefix(dropped);
         if (text.empty())
             return;
@@ -367,13 +367,13 @@ private:
         std::size_t at = out.size();
         out.resize(at + text.size());
         for (const char c : text)
-            out[at++] = DecodeByte(static_cast<unsigned char>(c), doc_.codePage);
+            out[at++] = DecodeByte(static_cast<unsigned char>(c), m_doc.codePage);
     }
 
     void ReadTableByte(unsigned char c)
     {
         if (c != ';')
-            AddChar(DecodeByte(c, doc_.codePage));
+            AddChar(DecodeByte(c, m_doc.codePage));
         else if (State().sink == Sink::FontTable)
             FinishFont();
         else
@@ -382,7 +382,7 @@ private:
 
     Run &CurrentRun()
     {
-        auto &runs = paragraph_.runs;
+        auto &runs = m_paragraph.runs;
         const CharFormat &format = State().format;
         if (runs.empty() || !(runs.back().format == format))
             runs.push_back(Run{{}, format});
@@ -394,7 +394,7 @@ private:
         switch (State().sink) {
         case Sink::Text: CurrentRun().text.push_back(ch); break;
         case Sink::FontTable:
-            pendingFont_.font.name.push_back(ch);
+            m_pendingFont.font.name.push_back(ch);
             NoteFontEntry();
             break;
         case Sink::ColorTable: break;
@@ -403,43 +403,43 @@ private:
 
     void NoteFontEntry()
     {
-        if (!pendingFont_.any)
-            pendingFont_.depth = groups_.size();
-        pendingFont_.any = true;
+        if (!m_pendingFont.any)
+            m_pendingFont.depth = m_groups.size();
+        m_pendingFont.any = true;
     }
 
     void FinishFont()
     {
-        if (pendingFont_.any)
-            doc_.fonts.push_back(std::move(pendingFont_.font));
-        pendingFont_ = {};
+        if (m_pendingFont.any)
+            m_doc.fonts.push_back(std::move(m_pendingFont.font));
+        m_pendingFont = {};
     }
 
     void FinishColor()
     {
-        pendingColor_.color.automatic = !pendingColor_.any;
-        doc_.colors.push_back(pendingColor_.color);
-        pendingColor_ = {};
+        m_pendingColor.color.automatic = !m_pendingColor.any;
+        m_doc.colors.push_back(m_pendingColor.color);
+        m_pendingColor = {};
     }
 
     void ReadControl()
     {
-        if (pos_ >= in_.size())
+        if (m_pos >= m_in.size())
             return;
-        const auto c = static_cast<unsigned char>(in_[pos_]);
+        const auto c = static_cast<unsigned char>(m_in[m_pos]);
         if (IsLetter(c)) {
             ReadWord();
             return;
         }
-        ++pos_;
+        ++m_pos;
         if (c == '\'') {
             ReadHexByte();
             return;
         }
-        if (skipping_)
+        if (m_skipping)
             return;
         NoteTopLevel();
-        ignorable_ = false;
+        m_ignorable = false;
         if (TakeFallback())
             return;
         switch (c) {
@@ -448,7 +448,7 @@ private:
         case '}': AddChar(static_cast<char16_t>(c)); break;
         case '~': AddChar(u'\u00A0'); break;
         case '_': AddChar(u'\u2011'); break;
-        case '*': ignorable_ = true; break;
+        case '*': m_ignorable = true; break;
         case '\r':
         case '\n': EndParagraph(); break;
         default: break; // \- and the symbols this reader does not show
@@ -459,21 +459,21 @@ private:
     {
         int value = 0;
         int digits = 0;
-        while (digits < 2 && pos_ < in_.size()) {
-            const int h = HexValue(static_cast<unsigned char>(in_[pos_]));
+        while (digits < 2 && m_pos < m_in.size()) {
+            const int h = HexValue(static_cast<unsigned char>(m_in[m_pos]));
             if (h < 0)
                 break;
             value = value * 16 + h;
             ++digits;
-            ++pos_;
+            ++m_pos;
         }
-        if (skipping_)
+        if (m_skipping)
             return;
         NoteTopLevel();
-        ignorable_ = false;
+        m_ignorable = false;
         if (TakeFallback() || digits < 2)
             return;
-        AddChar(DecodeByte(static_cast<unsigned char>(value), doc_.codePage));
+        AddChar(DecodeByte(static_cast<unsigned char>(value), m_doc.codePage));
     }
 
     void ReadWord()
@@ -481,44 +481,44 @@ private:
         std::array<char, kMaxWordLength> letters{};
         std::size_t length = 0;
         bool overlong = false;
-        while (pos_ < in_.size() && IsLetter(static_cast<unsigned char>(in_[pos_]))) {
+        while (m_pos < m_in.size() && IsLetter(static_cast<unsigned char>(m_in[m_pos]))) {
             if (length < letters.size())
-                letters[length++] = in_[pos_];
+                letters[length++] = m_in[m_pos];
             else
                 overlong = true;
-            ++pos_;
+            ++m_pos;
         }
 
         bool negative = false;
-        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(static_cast<unsigned char>(in_[pos_ + 1]))) {
+        if (m_pos + 1 < m_in.size() && m_in[m_pos] == '-' && IsDigit(static_cast<unsigned char>(m_in[m_pos + 1]))) {
             negative = true;
-            ++pos_;
+            ++m_pos;
         }
         bool hasParam = false;
         std::int64_t magnitude = 0;
         constexpr std::int64_t kLimit = std::int64_t{INT_MAX} + 1;
-        while (pos_ < in_.size() && IsDigit(static_cast<unsigned char>(in_[pos_]))) {
+        while (m_pos < m_in.size() && IsDigit(static_cast<unsigned char>(m_in[m_pos]))) {
             hasParam = true;
             if (magnitude < kLimit)
-                magnitude = std::min(kLimit, magnitude * 10 + (in_[pos_] - '0'));
-            ++pos_;
+                magnitude = std::min(kLimit, magnitude * 10 + (m_in[m_pos] - '0'));
+            ++m_pos;
         }
         const std::int64_t signedValue = negative ? -magnitude : magnitude;
         const int param = static_cast<int>(std::clamp<std::int64_t>(signedValue, INT_MIN, INT_MAX));
-        if (pos_ < in_.size() && in_[pos_] == ' ')
-            ++pos_;
+        if (m_pos < m_in.size() && m_in[m_pos] == ' ')
+            ++m_pos;
 
         const std::string_view name(letters.data(), length);
         if (!overlong && name == "bin") {
             // Binary data is never text, not even inside a skipped group.
             const auto count = static_cast<std::size_t>(std::max(param, 0));
-            pos_ += std::min(count, in_.size() - pos_);
+            m_pos += std::min(count, m_in.size() - m_pos);
         }
-        if (skipping_)
+        if (m_skipping)
             return;
         NoteTopLevel();
-        const bool ignorable = ignorable_;
-        ignorable_ = false;
+        const bool ignorable = m_ignorable;
+        m_ignorable = false;
         if (TakeFallback())
             return;
         const Word &word = overlong ? kUnknownWord : FindWord(name);
@@ -533,20 +533,20 @@ private:
     {
         if (State().sink != Sink::Text)
             return;
-        doc_.paragraphs.push_back(std::move(paragraph_));
-        paragraph_ = {};
+        m_doc.paragraphs.push_back(std::move(m_paragraph));
+        m_paragraph = {};
     }
 
     void StartTable(Sink sink)
     {
         // Past the nesting cap a table's group could not be told apart from its parent.
-        if (overflow_ > 0) {
+        if (m_overflow > 0) {
             StartSkipping();
             return;
         }
         State().sink = sink;
-        pendingFont_ = {};
-        pendingColor_ = {};
+        m_pendingFont = {};
+        m_pendingColor = {};
     }
 
     void ApplyWord(const Word &word, std::string_view name, bool hasParam, int param)
@@ -562,7 +562,7 @@ private:
         case Kind::SkippedDest: StartSkipping(); break;
         case Kind::Plain:
             format = CharFormat{};
-            format.font = plainFont_;
+            format.font = m_plainFont;
             break;
         case Kind::Bold: format.bold = on; break;
         case Kind::Italic: format.italic = on; break;
@@ -570,7 +570,7 @@ private:
         case Kind::UnderlineNone: format.underline = false; break;
         case Kind::Font:
             if (state.sink == Sink::FontTable) {
-                pendingFont_.font.number = std::max(param, 0);
+                m_pendingFont.font.number = std::max(param, 0);
                 NoteFontEntry();
             } else {
                 format.font = std::max(param, 0);
@@ -585,60 +585,60 @@ private:
             if (!hasParam)
                 break;
             AddChar(UnicodeUnit(param));
-            fallbackLeft_ = state.fallbackCount;
+            m_fallbackLeft = state.fallbackCount;
             break;
         }
         case Kind::AnsiCodePage:
             if (hasParam)
-                doc_.codePage = param;
+                m_doc.codePage = param;
             break;
         case Kind::DefaultFont:
-            doc_.defaultFont = std::max(param, 0);
-            plainFont_ = doc_.defaultFont;
+            m_doc.defaultFont = std::max(param, 0);
+            m_plainFont = m_doc.defaultFont;
             if (format.font < 0)
-                format.font = plainFont_;
+                format.font = m_plainFont;
             break;
         case Kind::Red:
         case Kind::Green:
         case Kind::Blue:
             if (state.sink == Sink::ColorTable) {
                 const int value = std::clamp(param, 0, 255);
-                Color &color = pendingColor_.color;
+                Color &color = m_pendingColor.color;
                 (word.kind == Kind::Red ? color.red : word.kind == Kind::Green ? color.green : color.blue) = value;
-                pendingColor_.any = true;
+                m_pendingColor.any = true;
             }
             break;
         case Kind::FontFamily:
             if (state.sink == Sink::FontTable) {
-                pendingFont_.font.family = std::string(name.substr(1));
+                m_pendingFont.font.family = std::string(name.substr(1));
                 NoteFontEntry();
             }
             break;
         case Kind::FontCharset:
             if (state.sink == Sink::FontTable) {
-                pendingFont_.font.charset = param;
+                m_pendingFont.font.charset = param;
                 NoteFontEntry();
             }
             break;
         }
     }
 
-    std::string_view in_;
-    std::size_t pos_ = 0;
-    Document doc_;
-    Paragraph paragraph_;
-    std::vector<GroupState> groups_;  // [0] is outside every group, then one per open group
-    std::size_t overflow_ = 0;        // open groups past the cap
-    bool skipping_ = false;
-    std::size_t skipNesting_ = 0;     // groups open inside the skipped one
-    bool ignorable_ = false;          // a \* waits for its control word
-    int fallbackLeft_ = 0;            // \uN fallback characters still to drop
-    int plainFont_ = -1;              // the font \plain restores
-    bool topLevelContent_ = false;    // something was read outside every group
-    bool inDocumentGroup_ = false;    // the input opened with the document's own group
-    bool ended_ = false;
-    PendingFont pendingFont_;
-    PendingColor pendingColor_;
+    std::string_view m_in;
+    std::size_t m_pos = 0;
+    Document m_doc;
+    Paragraph m_paragraph;
+    std::vector<GroupState> m_groups;  // [0] is outside every group, then one per open group
+    std::size_t m_overflow = 0;        // open groups past the cap
+    bool m_skipping = false;
+    std::size_t m_skipNesting = 0;     // groups open inside the skipped one
+    bool m_ignorable = false;          // a \* waits for its control word
+    int m_fallbackLeft = 0;            // \uN fallback characters still to drop
+    int m_plainFont = -1;              // the font \plain restores
+    bool m_topLevelContent = false;    // something was read outside every group
+    bool m_inDocumentGroup = false;    // the input opened with the document's own group
+    bool m_ended = false;
+    PendingFont m_pendingFont;
+    PendingColor m_pendingColor;
 };
 
 } // namespace
