@@ -22,7 +22,6 @@
 namespace {
 
 using namespace radixel;
-using detail::ShortText;
 
 // Baseline: whole values only, of digits with at most leading blanks.
 

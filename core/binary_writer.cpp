@@ -10,20 +10,18 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace radixel {
 
 namespace {
 
-void AppendPattern(detail::ShortText &out, std::u16string_view pattern)
+void AppendPattern(ShortText &out, std::u16string_view pattern)
 {
-    std::memcpy(out.chars + out.size, pattern.data(), 4 * sizeof(char16_t)); // every pattern has four digits
-    out.size += 4;
+    out.append({pattern.data(), 4}); // every pattern has four digits
 }
 
-void AppendPatternOf(detail::ShortText &out, double n)
+void AppendPatternOf(ShortText &out, double n)
 {
     if (const auto pattern = FindPatternOfValue(n))
         AppendPattern(out, *pattern);
@@ -47,7 +45,7 @@ std::u16string_view LowestPiece(double v)
         if (r >= 16)
             r -= 16;
         r = StripLeadingDigit(r);
-        const detail::ShortText t = detail::WriteNumberText(r);
+        const ShortText t = WriteNumber(r);
         if (pass == 1) {
             const std::u16string_view c = RightChars(t.view(), 1);
             if (c <= u"9") {
@@ -79,9 +77,7 @@ double StripLeadingDigit(double r)
     return r - d * weight;
 }
 
-namespace detail {
-
-ShortText BinaryTextBySteps(double v)
+ShortText WriteBinaryBySteps(double v)
 {
     ShortText out;
     const double q = Truncate(v / 16);
@@ -94,27 +90,15 @@ ShortText BinaryTextBySteps(double v)
     return out;
 }
 
-std::u16string WriteBinaryBySteps(double v)
-{
-    return BinaryTextBySteps(v).str();
-}
-
-ShortText BinaryText(double v)
+ShortText WriteBinary(double v)
 {
     if (!(v >= 0 && v <= 4294967295.0) || Truncate(v) != v)
-        return BinaryTextBySteps(v);
+        return WriteBinaryBySteps(v);
     const auto bits = static_cast<std::uint32_t>(v);
     ShortText out;
     for (int shift = 28; shift >= 0; shift -= 4)
         AppendPattern(out, PatternOfValue[(bits >> shift) & 15]);
     return out;
-}
-
-} // namespace detail
-
-std::u16string WriteBinary(double v)
-{
-    return detail::BinaryText(v).str();
 }
 
 } // namespace radixel

@@ -5,8 +5,6 @@
 
 #include "short_text.h"
 
-#include <string>
-
 namespace radixel {
 
 // The value with its highest hexadecimal digit removed, for 16 <= r < 2^32;
@@ -16,18 +14,12 @@ double StripLeadingDigit(double r);
 // The binary field's text: eight nibble patterns, most significant first. For
 // every whole value 0 to 4294967295 this is the 32-digit binary form; other
 // values give what the table-driven steps give (4294967296 gives 28 zeros).
-std::u16string WriteBinary(double v);
+// The whole values 0 to 4294967295 take a direct path that gives the text
+// the table-driven steps give.
+ShortText WriteBinary(double v);
 
-namespace detail {
-
-// WriteBinary without an allocation. The whole values 0 to 4294967295 take a
-// direct path that gives the text the table-driven steps give.
-ShortText BinaryText(double v);
-
-// The table-driven steps themselves, for any value.
-ShortText BinaryTextBySteps(double v);
-std::u16string WriteBinaryBySteps(double v);
-
-} // namespace detail
+// The table-driven steps themselves, for any value: what the direct path is
+// checked against.
+ShortText WriteBinaryBySteps(double v);
 
 } // namespace radixel

@@ -6,6 +6,12 @@
 // The conversion core: number text primitives, the binary writer, the
 // octal, hexadecimal and binary readers and the converter's field sequences.
 // Standard library only.
+//
+// Readers take any text as a std::u16string_view. Writers return a ShortText,
+// the text held in place with no heap allocation: view() reads it, str()
+// copies it into a std::u16string. The window calls only the field sequences
+// (FieldSequence and the four it picks from); the primitives, readers and
+// writers are theirs, and the tests, benchmarks and fuzzers call the same ones.
 
 #include "binary_writer.h"   // IWYU pragma: export
 #include "field_sequences.h" // IWYU pragma: export

@@ -11,14 +11,6 @@ namespace radixel {
 
 namespace {
 
-detail::ShortText Message(std::u16string_view message)
-{
-    detail::ShortText out;
-    for (char16_t c : message)
-        out.push(c);
-    return out;
-}
-
 // What an octal or hexadecimal field receives for a value: its digits, or its
 // overflow message. A value above the limit never reaches the digit writers,
 // which would round 2147483647.4 down into range.
@@ -28,11 +20,11 @@ FieldWrite ThirtyTwoBitWrite(Field field, double value)
     FieldWrite write;
     write.field = field;
     if (value <= OverflowLimit) {
-        write.text = octal ? detail::OctalDigits(value) : detail::HexDigits(value);
-        if (write.text.size != 0)
+        write.text = octal ? OctalText(value) : HexText(value);
+        if (!write.text.empty())
             return write;
     }
-    write.text = Message(octal ? OctalOverflowMessage : HexOverflowMessage);
+    write.text = ShortText(octal ? OctalOverflowMessage : HexOverflowMessage);
     write.overflow = true;
     return write;
 }
@@ -43,39 +35,25 @@ FieldWrites ThroughDecimal(double total, Field other, double &workingValue)
 {
     FieldWrites out;
     // Kept though overwritten below: the field's change listeners see it emptied first.
-    out.add(other, detail::ShortText());
-    const detail::ShortText &decimal = out.add(Field::Decimal, detail::WriteNumberText(total));
+    out.add(other, ShortText());
+    const ShortText &decimal = out.add(Field::Decimal, WriteNumber(total));
     out.add(ThirtyTwoBitWrite(other, total));
     // Kept though it equals the total: the binary field renders what the decimal field shows.
     workingValue = ReadNumber(decimal.view());
-    out.add(Field::Binary, detail::BinaryText(workingValue));
+    out.add(Field::Binary, WriteBinary(workingValue));
     return out;
 }
 
 } // namespace
 
-namespace detail {
-
-ShortText OctalFieldChars(double value)
+ShortText OctalFieldText(double value)
 {
     return ThirtyTwoBitWrite(Field::Octal, value).text;
 }
 
-ShortText HexFieldChars(double value)
+ShortText HexFieldText(double value)
 {
     return ThirtyTwoBitWrite(Field::Hex, value).text;
-}
-
-} // namespace detail
-
-std::u16string OctalFieldText(double value)
-{
-    return detail::OctalFieldChars(value).str();
-}
-
-std::u16string HexFieldText(double value)
-{
-    return detail::HexFieldChars(value).str();
 }
 
 FieldWrites DecimalSequence(std::u16string_view decimal, double &workingValue)
@@ -84,7 +62,7 @@ FieldWrites DecimalSequence(std::u16string_view decimal, double &workingValue)
     workingValue = ReadNumber(decimal);
     out.add(ThirtyTwoBitWrite(Field::Octal, workingValue));
     out.add(ThirtyTwoBitWrite(Field::Hex, workingValue));
-    out.add(Field::Binary, detail::BinaryText(workingValue));
+    out.add(Field::Binary, WriteBinary(workingValue));
     return out;
 }
 
@@ -102,7 +80,7 @@ FieldWrites BinarySequence(std::u16string_view binary)
 {
     FieldWrites out;
     const double total = ReadBinary(binary);
-    out.add(Field::Decimal, detail::WriteNumberText(total));
+    out.add(Field::Decimal, WriteNumber(total));
     out.add(ThirtyTwoBitWrite(Field::Octal, total));
     out.add(ThirtyTwoBitWrite(Field::Hex, total));
     return out;

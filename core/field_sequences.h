@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace radixel {
@@ -17,13 +16,14 @@ namespace radixel {
 inline constexpr double OverflowLimit = 2147483647;
 
 inline constexpr std::u16string_view OctalOverflowMessage = u"Result-Overflow";
+// "a Overflow" is the message's own wording, shown letter for letter.
 inline constexpr std::u16string_view HexOverflowMessage = u"Result is a Overflow";
 
 // What the octal and hexadecimal fields show for a value: its digits, or the
 // field's overflow message when the value is above the limit (even where it
 // rounds to the limit) or has no 32-bit form (below -2147483648 after rounding).
-std::u16string OctalFieldText(double value);
-std::u16string HexFieldText(double value);
+ShortText OctalFieldText(double value);
+ShortText HexFieldText(double value);
 
 // The converter's four entry fields, in the window's order Text1 to Text4.
 enum class Field : std::uint8_t { Decimal, Octal, Hex, Binary };
@@ -32,7 +32,7 @@ enum class Field : std::uint8_t { Decimal, Octal, Hex, Binary };
 // that text is the field's overflow message rather than digits.
 struct FieldWrite {
     Field field = Field::Decimal;
-    detail::ShortText text;
+    ShortText text;
     bool overflow = false;
 
     // The flag goes with the text: equal texts of one field are equal writes.
@@ -50,13 +50,14 @@ public:
     static constexpr std::size_t kCapacity = 4;
 
     // Appends a write and returns its stored text.
-    const detail::ShortText &add(const FieldWrite &write)
+    const ShortText &add(const FieldWrite &write)
     {
+        RADIXEL_ASSERT(m_count < kCapacity);
         FieldWrite &stored = m_writes[m_count++];
         stored = write;
         return stored.text;
     }
-    const detail::ShortText &add(Field field, const detail::ShortText &text)
+    const ShortText &add(Field field, const ShortText &text)
     {
         FieldWrite write;
         write.field = field;
@@ -90,13 +91,5 @@ FieldWrites BinarySequence(std::u16string_view binary);
 
 // The sequence of the given field, for callers that hold the field as data.
 FieldWrites FieldSequence(Field field, std::u16string_view text, double &workingValue);
-
-namespace detail {
-
-// OctalFieldText and HexFieldText without an allocation.
-ShortText OctalFieldChars(double value);
-ShortText HexFieldChars(double value);
-
-} // namespace detail
 
 } // namespace radixel

@@ -130,22 +130,21 @@ std::optional<std::uint32_t> ThirtyTwoBitPattern(double value)
     return static_cast<std::uint32_t>(whole);
 }
 
-detail::ShortText DigitsOf(std::optional<std::uint32_t> pattern, unsigned shift, std::uint32_t mask)
+// The digits of a 32-bit pattern in groups of `shift` bits, most significant first.
+ShortText DigitsOf(std::optional<std::uint32_t> pattern, unsigned shift, std::uint32_t mask)
 {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    detail::ShortText out;
+    ShortText out;
     if (!pattern)
         return out;
-    std::uint32_t bits = *pattern;
-    out.size = std::max<std::size_t>(1, (static_cast<std::size_t>(std::bit_width(bits)) + shift - 1) / shift);
-    for (std::size_t i = out.size; i > 0; --i) {
-        out.chars[i - 1] = kDigits[bits & mask];
-        bits >>= shift;
-    }
+    const std::uint32_t bits = *pattern;
+    const unsigned count = std::max(1u, (static_cast<unsigned>(std::bit_width(bits)) + shift - 1) / shift);
+    for (unsigned i = count; i > 0; --i)
+        out.push(kDigits[(bits >> (shift * (i - 1))) & mask]);
     return out;
 }
 
-void AppendAscii(detail::ShortText &out, std::string_view ascii)
+void AppendAscii(ShortText &out, std::string_view ascii)
 {
     for (char c : ascii)
         out.push(static_cast<char16_t>(c));
@@ -229,9 +228,7 @@ double ReadNumber(std::u16string_view text)
     return negative && value != 0.0 ? -value : value;
 }
 
-namespace detail {
-
-ShortText WriteNumberText(double value)
+ShortText WriteNumber(double value)
 {
     ShortText out;
     const double magnitude = std::fabs(value);
@@ -267,31 +264,14 @@ ShortText WriteNumberText(double value)
     return out;
 }
 
-ShortText OctalDigits(double value)
+ShortText OctalText(double value)
 {
     return DigitsOf(ThirtyTwoBitPattern(value), 3, 7);
 }
 
-ShortText HexDigits(double value)
+ShortText HexText(double value)
 {
     return DigitsOf(ThirtyTwoBitPattern(value), 4, 15);
-}
-
-} // namespace detail
-
-std::u16string WriteNumber(double value)
-{
-    return detail::WriteNumberText(value).str();
-}
-
-std::u16string OctalText(double value)
-{
-    return detail::OctalDigits(value).str();
-}
-
-std::u16string HexText(double value)
-{
-    return detail::HexDigits(value).str();
 }
 
 } // namespace radixel

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace radixel {
@@ -26,13 +25,13 @@ double ReadNumber(std::u16string_view text);
 // and an exponent form (" 1E+15", " 1E-05") where fixed digits would not do.
 // Infinities write " Infinity" and "-Infinity"; NaN writes " NaN".
 // Always uses the point, whatever the process locale.
-std::u16string WriteNumber(double value);
+ShortText WriteNumber(double value);
 
 // Octal and hexadecimal digits of the value rounded half to even, for rounded
 // values -2147483648 to 2147483647; negatives give their 32-bit two's-complement
 // digits. Any other value (out of range, infinite or NaN) gives the empty text.
-std::u16string OctalText(double value);
-std::u16string HexText(double value);
+ShortText OctalText(double value);
+ShortText HexText(double value);
 
 // The whole part, toward zero (so -0.5 gives 0). Magnitudes from 2^52 up are
 // whole already, and NaN and the infinities come back as they are.
@@ -60,14 +59,5 @@ constexpr double DigitValue(char16_t c)
 {
     return (c >= u'0' && c <= u'9') ? static_cast<double>(c - u'0') : 0.0;
 }
-
-namespace detail {
-
-// The same texts as WriteNumber, OctalText and HexText, without an allocation.
-ShortText WriteNumberText(double value);
-ShortText OctalDigits(double value);
-ShortText HexDigits(double value);
-
-} // namespace detail
 
 } // namespace radixel

@@ -34,7 +34,7 @@ bool OnlyChars(std::u16string_view text, std::u16string_view allowed)
     return text.find_first_not_of(allowed) == std::u16string_view::npos;
 }
 
-void CheckBinaryText(const std::u16string &text)
+void CheckBinaryText(std::u16string_view text)
 {
     Require(text.size() <= 32 && text.size() % 4 == 0);
     Require(OnlyChars(text, u"01"));
@@ -53,8 +53,10 @@ double ExpectedPattern(double x)
 
 void CheckRadixTexts(double x)
 {
-    const std::u16string octal = OctalText(x);
-    const std::u16string hex = HexText(x);
+    const ShortText octalText = OctalText(x);
+    const ShortText hexText = HexText(x);
+    const std::u16string_view octal = octalText.view();
+    const std::u16string_view hex = hexText.view();
     Require(octal.size() <= 11 && OnlyChars(octal, u"01234567"));
     Require(octal.size() < 11 || octal[0] <= u'3');
     Require(hex.size() <= 8 && OnlyChars(hex, u"0123456789ABCDEF"));
@@ -71,8 +73,8 @@ void CheckRadixTexts(double x)
 
 void CheckFieldTexts(double x)
 {
-    const std::u16string octal = OctalFieldText(x);
-    const std::u16string hex = HexFieldText(x);
+    const ShortText octal = OctalFieldText(x);
+    const ShortText hex = HexFieldText(x);
     if (x > OverflowLimit || ExpectedPattern(x) < 0) {
         Require(octal == OctalOverflowMessage && hex == HexOverflowMessage);
     } else {
@@ -82,17 +84,17 @@ void CheckFieldTexts(double x)
 
 void CheckBinaryOf(double x)
 {
-    const std::u16string binary = WriteBinary(x);
-    CheckBinaryText(binary);
+    const ShortText binary = WriteBinary(x);
+    CheckBinaryText(binary.view());
     if (IsWhole(x) && x >= 0 && x <= 4294967295.0) {
         Require(binary.size() == 32);
-        Require(binary == detail::WriteBinaryBySteps(x));
-        Require(ReadBinary(binary) == x);
+        Require(binary == WriteBinaryBySteps(x));
+        Require(ReadBinary(binary.view()) == x);
     }
 }
 
 // The decimal text of x, as WriteNumber wrote it.
-void CheckDecimalText(double x, const std::u16string &text)
+void CheckDecimalText(double x, std::u16string_view text)
 {
     Require(!text.empty() && text.size() <= 32 && (text[0] == u' ' || text[0] == u'-'));
     if (std::isnan(x)) {
@@ -101,7 +103,7 @@ void CheckDecimalText(double x, const std::u16string &text)
     }
     const double back = ReadNumber(text);
     if (IsWhole(x) && std::fabs(x) < 1e15) {
-        Require(OnlyChars(std::u16string_view(text).substr(1), u"0123456789"));
+        Require(OnlyChars(text.substr(1), u"0123456789"));
         Require(back == x);
     } else if (std::fabs(x) <= 1e308) {
         // Fifteen significant digits read back within a few units in the 15th.
@@ -113,7 +115,7 @@ void CheckDecimalText(double x, const std::u16string &text)
 
 void CheckDecimalOf(double x)
 {
-    CheckDecimalText(x, WriteNumber(x));
+    CheckDecimalText(x, WriteNumber(x).view());
 }
 
 void CheckReaders(std::u16string_view text)
@@ -136,15 +138,15 @@ void CheckSequence(Field source, std::u16string_view text)
     constexpr double kUnset = -0.25; // no reader gives this
     double working = kUnset;
     const FieldWrites writes = FieldSequence(source, text, working);
-    std::u16string shown[4];
+    ShortText shown[4];
     for (const FieldWrite &write : writes) {
-        Require(write.field != source && write.text.size <= detail::ShortText::kCapacity);
-        shown[static_cast<std::size_t>(write.field)] = write.text.str();
+        Require(write.field != source && write.text.size() <= ShortText::kCapacity);
+        shown[static_cast<std::size_t>(write.field)] = write.text;
     }
-    const std::u16string &decimal = shown[static_cast<std::size_t>(Field::Decimal)];
-    const std::u16string &octal = shown[static_cast<std::size_t>(Field::Octal)];
-    const std::u16string &hex = shown[static_cast<std::size_t>(Field::Hex)];
-    const std::u16string &binary = shown[static_cast<std::size_t>(Field::Binary)];
+    const ShortText &decimal = shown[static_cast<std::size_t>(Field::Decimal)];
+    const ShortText &octal = shown[static_cast<std::size_t>(Field::Octal)];
+    const ShortText &hex = shown[static_cast<std::size_t>(Field::Hex)];
+    const ShortText &binary = shown[static_cast<std::size_t>(Field::Binary)];
 
     double value = 0;
     switch (source) {
@@ -156,20 +158,20 @@ void CheckSequence(Field source, std::u16string_view text)
     case Field::Hex:
         value = source == Field::Octal ? ReadOctal(text) : ReadHex(text);
         // The other 32-bit field is emptied first; the working value is the decimal text read back.
-        Require(writes.size() == 4 && writes[0].field == writes[2].field && writes[0].text.size == 0);
-        CheckDecimalText(value, decimal);
-        Require(working == ReadNumber(decimal));
+        Require(writes.size() == 4 && writes[0].field == writes[2].field && writes[0].text.empty());
+        CheckDecimalText(value, decimal.view());
+        Require(working == ReadNumber(decimal.view()));
         break;
     case Field::Binary:
         value = ReadBinary(text);
         Require(writes.size() == 3 && working == kUnset);
-        CheckDecimalText(value, decimal);
+        CheckDecimalText(value, decimal.view());
         break;
     }
     if (source != Field::Octal)
-        Require(octal == OctalFieldText(value));
+        Require(OctalFieldText(value) == octal);
     if (source != Field::Hex)
-        Require(hex == HexFieldText(value));
+        Require(HexFieldText(value) == hex);
     if (source != Field::Binary) {
         Require(writes[writes.size() - 1].field == Field::Binary && binary == WriteBinary(working));
         CheckBinaryOf(working);

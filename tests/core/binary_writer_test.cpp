@@ -3,6 +3,8 @@
 
 #include "conversion.h"
 
+#include "case_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,12 +24,17 @@ struct BinaryCase {
     std::u16string text;
 };
 
+void PrintTo(const BinaryCase &c, std::ostream *os)
+{
+    *os << Exact(c.value) << " writes as " << Quoted(c.text);
+}
+
 class WriteBinaryTest : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(WriteBinaryTest, WritesNibblePatterns)
 {
     EXPECT_EQ(WriteBinary(GetParam().value), GetParam().text);
-    EXPECT_EQ(detail::WriteBinaryBySteps(GetParam().value), GetParam().text);
+    EXPECT_EQ(WriteBinaryBySteps(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WriteBinaryTest, testing::Values(
@@ -44,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteBinaryTest, testing::Values(
     // Outside 0 to 2^32 - 1 the steps give what they give.
     BinaryCase{4294967296.0, Bits(u"", 28)},
     BinaryCase{-5, Bits(u"0101", 28)},
-    BinaryCase{-1, Bits(u"0001", 28)}));
+    BinaryCase{-1, Bits(u"0001", 28)}),
+    [](const testing::TestParamInfo<BinaryCase> &info) { return ValueCaseName(info.param.value); });
 
 TEST(WriteBinary, StepsAndDirectPathAgreeAroundEveryNibbleBoundary)
 {
@@ -53,7 +61,7 @@ TEST(WriteBinary, StepsAndDirectPathAgreeAroundEveryNibbleBoundary)
         for (double v : {base - 1, base, base + 1}) {
             if (v > 4294967295.0)
                 continue;
-            ASSERT_EQ(WriteBinary(v), detail::WriteBinaryBySteps(v)) << v;
+            ASSERT_EQ(WriteBinary(v), WriteBinaryBySteps(v)) << v;
         }
     }
 }
@@ -65,7 +73,7 @@ TEST(WriteBinary, NeverFailsOnValuesWithoutAForm)
                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
     for (double v : odd) {
-        const std::u16string text = WriteBinary(v);
+        const std::u16string text = WriteBinary(v).str();
         EXPECT_LE(text.size(), 32u) << v;
         EXPECT_EQ(text.size() % 4, 0u) << v;
         EXPECT_EQ(text.find_first_not_of(u"01"), std::u16string::npos) << v;

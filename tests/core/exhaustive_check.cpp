@@ -3,8 +3,7 @@
 
 // Every whole value 0 to 4294967295 through the binary writer, its table-driven
 // steps, the readers and the decimal round trip, on every core of the machine.
-// It calls the in-place forms that WriteBinary, WriteNumber, OctalText and
-// HexText copy into their strings, so no time goes to the heap.
+// The writers give their texts in place, so no time goes to the heap.
 
 #include "conversion.h"
 
@@ -31,6 +30,7 @@ constexpr std::uint64_t kChunkSize = std::uint64_t{1} << 20;
 constexpr std::uint64_t kChunkCount = kValueCount / kChunkSize;
 constexpr std::uint64_t kChunksPerSixteenth = kChunkCount / 16;
 constexpr std::uint32_t kOctalHexLimit = 2147483647;
+constexpr std::uint32_t kLastValue = 4294967295;
 constexpr int kMismatchesShown = 10;
 
 std::mutex g_reportMutex;
@@ -162,66 +162,51 @@ struct Tally {
     std::uint64_t mismatches = 0;
 };
 
+// One writer checked on every value up to its last: its text against the one
+// counted up beside it, then, where a reader is named, read back to the value.
+struct Check {
+    const char *writerName;
+    radixel::ShortText (*write)(double);
+    DigitCounter ExpectedTexts::*expected;
+    std::uint32_t last;
+    const char *readBackName;
+    double (*readBack)(std::u16string_view);
+};
+
+// The octal and hexadecimal writers stop at the overflow limit, as the fields do.
+// The steps' text is read back through WriteBinary's: the two must be equal.
+constexpr Check kChecks[] = {
+    {"WriteBinary", radixel::WriteBinary, &ExpectedTexts::binary, kLastValue, "ReadBinary(WriteBinary)",
+     radixel::ReadBinary},
+    {"WriteBinaryBySteps", radixel::WriteBinaryBySteps, &ExpectedTexts::binary, kLastValue, nullptr, nullptr},
+    {"HexText", radixel::HexText, &ExpectedTexts::hex, kOctalHexLimit, "ReadHex(HexText)", radixel::ReadHex},
+    {"OctalText", radixel::OctalText, &ExpectedTexts::octal, kOctalHexLimit, "ReadOctal(OctalText)",
+     radixel::ReadOctal},
+    {"WriteNumber", radixel::WriteNumber, &ExpectedTexts::decimal, kLastValue, "ReadNumber(WriteNumber)",
+     radixel::ReadNumber},
+};
+
 // Checks one value; returns whether everything agreed.
 bool CheckValue(std::uint32_t u, const ExpectedTexts &expected)
 {
-    using namespace radixel;
     const double v = static_cast<double>(u);
     bool ok = true;
-
-    const std::u16string_view expectedBinary = expected.binary.view();
-    const detail::ShortText directText = detail::BinaryText(v);
-    const std::u16string_view direct = directText.view();
-    if (!Same(direct, expectedBinary)) {
-        Report(u, "WriteBinary", direct, expectedBinary);
-        ok = false;
-    }
-    const detail::ShortText stepsText = detail::BinaryTextBySteps(v);
-    const std::u16string_view steps = stepsText.view();
-    if (!Same(steps, expectedBinary)) {
-        Report(u, "WriteBinaryBySteps", steps, expectedBinary);
-        ok = false;
-    }
-    if (const double back = ReadBinary(direct); back != v) {
-        ReportValue(u, "ReadBinary(WriteBinary)", back);
-        ok = false;
-    }
-
-    if (u <= kOctalHexLimit) {
-        const detail::ShortText hexText = detail::HexDigits(v);
-        const std::u16string_view hex = hexText.view();
-        const std::u16string_view expectedHex = expected.hex.view();
-        if (!Same(hex, expectedHex)) {
-            Report(u, "HexText", hex, expectedHex);
+    for (const Check &check : kChecks) {
+        if (u > check.last)
+            continue;
+        const radixel::ShortText written = check.write(v);
+        const std::u16string_view text = written.view();
+        const std::u16string_view expectedText = (expected.*check.expected).view();
+        if (!Same(text, expectedText)) {
+            Report(u, check.writerName, text, expectedText);
             ok = false;
         }
-        if (const double back = ReadHex(hex); back != v) {
-            ReportValue(u, "ReadHex(HexText)", back);
-            ok = false;
+        if (check.readBack) {
+            if (const double back = check.readBack(text); back != v) {
+                ReportValue(u, check.readBackName, back);
+                ok = false;
+            }
         }
-        const detail::ShortText octalText = detail::OctalDigits(v);
-        const std::u16string_view octal = octalText.view();
-        const std::u16string_view expectedOctal = expected.octal.view();
-        if (!Same(octal, expectedOctal)) {
-            Report(u, "OctalText", octal, expectedOctal);
-            ok = false;
-        }
-        if (const double back = ReadOctal(octal); back != v) {
-            ReportValue(u, "ReadOctal(OctalText)", back);
-            ok = false;
-        }
-    }
-
-    const detail::ShortText decimalText = detail::WriteNumberText(v);
-    const std::u16string_view decimal = decimalText.view();
-    const std::u16string_view expectedDecimal = expected.decimal.view();
-    if (!Same(decimal, expectedDecimal)) {
-        Report(u, "WriteNumber", decimal, expectedDecimal);
-        ok = false;
-    }
-    if (const double back = ReadNumber(decimal); back != v) {
-        ReportValue(u, "ReadNumber(WriteNumber)", back);
-        ok = false;
     }
     return ok;
 }

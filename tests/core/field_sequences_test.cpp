@@ -3,6 +3,8 @@
 
 #include "conversion.h"
 
+#include "case_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -25,6 +27,26 @@ TEST(FieldTexts, ShowTheOverflowMessagesAboveTheLimitAndWhereThereIsNoThirtyTwoB
         EXPECT_EQ(OctalFieldText(v), u"Result-Overflow") << v;
         EXPECT_EQ(HexFieldText(v), u"Result is a Overflow") << v;
     }
+}
+
+// The in-place storage stops the program at its bounds instead of writing past them.
+TEST(InPlaceStorageDeathTest, StopsAtItsBounds)
+{
+#if !defined(RADIXEL_CHECKS)
+    GTEST_SKIP() << "built without RADIXEL_CHECKS";
+#endif
+    const std::u16string longest(ShortText::kCapacity, u'1');
+    ShortText full(longest);
+    EXPECT_EQ(full, longest);
+    EXPECT_DEATH(full.push(u'1'), "bound broken");
+    full.append(u"");
+    EXPECT_DEATH(full.append(u"1"), "bound broken");
+    EXPECT_DEATH(ShortText(longest + u"1"), "bound broken");
+    FieldWrites writes;
+    for (std::size_t i = 0; i < FieldWrites::kCapacity; ++i)
+        writes.add(Field::Decimal, full);
+    EXPECT_EQ(writes.size(), FieldWrites::kCapacity);
+    EXPECT_DEATH(writes.add(Field::Decimal, full), "bound broken");
 }
 
 struct Write {

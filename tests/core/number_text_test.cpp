@@ -3,6 +3,8 @@
 
 #include "conversion.h"
 
+#include "case_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -17,6 +19,11 @@ struct ReadCase {
     std::u16string_view text;
     double value;
 };
+
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << Quoted(c.text) << " reads as " << Exact(c.value);
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -36,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
     ReadCase{u"1E400", std::numeric_limits<double>::infinity()}, ReadCase{u"-1e999999999999", -std::numeric_limits<double>::infinity()},
     ReadCase{u"1E-400", 0}, ReadCase{u"\uFF11", 0}, ReadCase{u"&H10", 0},
     ReadCase{u"  -123456789012345", -123456789012345.0}, ReadCase{u" 1234567890123456", 1234567890123456.0},
-    ReadCase{u" 12 ", 12}, ReadCase{u"- ", 0}));
+    ReadCase{u" 12 ", 12}, ReadCase{u"- ", 0}),
+    [](const testing::TestParamInfo<ReadCase> &info) { return TextCaseName(info.param.text); });
 
 TEST(ReadNumber, OneCharacterReadsAsItsDigitOrZero)
 {
@@ -94,6 +102,11 @@ struct WriteCase {
     std::u16string_view text;
 };
 
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << Exact(c.value) << " writes as " << Quoted(c.text);
+}
+
 class WriteNumberTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteNumberTest, WritesWithOneSignPosition)
@@ -111,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteNumberTest, testing::Values(
     WriteCase{-std::numeric_limits<double>::infinity(), u"-Infinity"},
     WriteCase{std::numeric_limits<double>::quiet_NaN(), u" NaN"},
     WriteCase{std::numeric_limits<double>::max(), u" 1.79769313486232E+308"},
-    WriteCase{std::numeric_limits<double>::denorm_min(), u" 4.94065645841247E-324"}));
+    WriteCase{std::numeric_limits<double>::denorm_min(), u" 4.94065645841247E-324"}),
+    [](const testing::TestParamInfo<WriteCase> &info) { return ValueCaseName(info.param.value); });
 
 TEST(WriteNumber, IgnoresTheProcessLocale)
 {
@@ -129,8 +143,8 @@ TEST(WriteNumber, ReadsBackEveryWholeValueBelow10To15)
 {
     const double samples[] = {1, 9, 10, 99, 12345, 2147483648.0, 4294967296.0, 123456789012345.0, 999999999999999.0};
     for (double v : samples) {
-        EXPECT_EQ(ReadNumber(WriteNumber(v)), v);
-        EXPECT_EQ(ReadNumber(WriteNumber(-v)), -v);
+        EXPECT_EQ(ReadNumber(WriteNumber(v).view()), v);
+        EXPECT_EQ(ReadNumber(WriteNumber(-v).view()), -v);
     }
 }
 
@@ -139,6 +153,11 @@ struct RadixCase {
     std::u16string_view octal;
     std::u16string_view hex;
 };
+
+void PrintTo(const RadixCase &c, std::ostream *os)
+{
+    *os << Exact(c.value) << " writes octal " << Quoted(c.octal) << " and hexadecimal " << Quoted(c.hex);
+}
 
 class RadixTextTest : public testing::TestWithParam<RadixCase> {};
 
@@ -159,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RadixTextTest, testing::Values(
     RadixCase{-2147483648.6, u"", u""}, RadixCase{2147483648.0, u"", u""}, RadixCase{-1e300, u"", u""},
     RadixCase{std::numeric_limits<double>::infinity(), u"", u""},
     RadixCase{-std::numeric_limits<double>::infinity(), u"", u""},
-    RadixCase{std::numeric_limits<double>::quiet_NaN(), u"", u""}));
+    RadixCase{std::numeric_limits<double>::quiet_NaN(), u"", u""}),
+    [](const testing::TestParamInfo<RadixCase> &info) { return ValueCaseName(info.param.value); });
 
 TEST(TextPrimitives, TruncateAndCut)
 {

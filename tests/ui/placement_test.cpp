@@ -6,13 +6,15 @@
 #include "twips.h"
 
 #include <QTest>
+#include <QWidget>
 
 using radixel::ClientContents;
 using radixel::Dpi;
 using radixel::WindowAnchor;
 using radixel::ScreenMetrics;
 
-// The twips arithmetic and the placement rules, without any window.
+// The twips arithmetic and the placement rules, and windows placed by them on a
+// screen whose available area is smaller than the screen.
 class PlacementTest : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ private slots:
     void fittedClientSize();
     void placedFrame_data();
     void placedFrame();
+    void windowsStayOnTheAvailableArea_data();
+    void windowsStayOnTheAvailableArea();
 };
 
 void PlacementTest::twipsToPixels_data()
@@ -309,5 +313,45 @@ void PlacementTest::placedFrame()
     QCOMPARE(radixel::PlacedFrame(design, outer, anchor, available), frame);
 }
 
-QTEST_APPLESS_MAIN(PlacementTest)
+// A screen of 1024 x 768 at 96 DPI with a panel on each side: 100 pixels left
+// and right, 30 at the top and 40 at the bottom. The offscreen platform always
+// reports the whole screen as available, so only metrics of our own show the panels.
+const ScreenMetrics kPanelledScreen{QRect(0, 0, 1024, 768), Dpi{96, 96}, QRect(100, 30, 824, 698)};
+
+void PlacementTest::windowsStayOnTheAvailableArea_data()
+{
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QPoint>("topLeftTwips");
+    QTest::addColumn<QSize>("outerTwips");
+    QTest::addColumn<QRect>("frame");
+    // Centring on the whole screen puts a 900-pixel window at x = 62, left of the area.
+    QTest::newRow("centred, wider than the area: at its left edge")
+        << true << QPoint() << QSize(13500, 4500) << QRect(100, 234, 900, 300);
+    QTest::newRow("centred, taller than the area: at its top edge")
+        << true << QPoint() << QSize(7500, 11100) << QRect(262, 30, 500, 740);
+    QTest::newRow("centred, fits: where centring on the whole screen puts it")
+        << true << QPoint() << QSize(8580, 3420) << QRect(226, 270, 572, 228);
+    QTest::newRow("fixed place behind the left and top panels: moved right and down")
+        << false << QPoint(1140, 300) << QSize(7950, 4620) << QRect(100, 30, 530, 308);
+    QTest::newRow("fixed place into the right and bottom panels: moved left and up")
+        << false << QPoint(7500, 7200) << QSize(7950, 4620) << QRect(394, 420, 530, 308);
+}
+
+void PlacementTest::windowsStayOnTheAvailableArea()
+{
+    QFETCH(bool, centred);
+    QFETCH(QPoint, topLeftTwips);
+    QFETCH(QSize, outerTwips);
+    QFETCH(QRect, frame);
+    QWidget window;
+    if (centred)
+        radixel::CentreOnScreen(&window, kPanelledScreen, outerTwips, radixel::WindowSizing::Fixed);
+    else
+        radixel::PlaceOnScreen(&window, kPanelledScreen, topLeftTwips, outerTwips, radixel::WindowSizing::Fixed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry(), frame);
+}
+
+QTEST_MAIN(PlacementTest)
 #include "placement_test.moc"

@@ -111,6 +111,8 @@ private slots:
 
     void converterKeepsTheDesignsColours_data() { addThemes(); }
     void converterKeepsTheDesignsColours();
+    void inactiveConverterKeepsTheDesignsColours_data() { addThemes(); }
+    void inactiveConverterKeepsTheDesignsColours();
     void helpWindowStaysReadable_data() { addThemes(); }
     void helpWindowStaysReadable();
     void aboutBoxStaysReadable_data() { addThemes(); }
@@ -199,6 +201,34 @@ void ThemeTest::converterKeepsTheDesignsColours()
         const Colours caption(shot, form.findChild<QLabel *>(QLatin1String(name))->geometry());
         QCOMPARE(caption.ground(), kWindowBlue);
         QVERIFY2(caption.has(Qt::white), name);
+    }
+}
+
+// The same fields while another window is active: the inactive colour group
+// holds the design's colours too, where a dark palette would give a dark ground.
+void ThemeTest::inactiveConverterKeepsTheDesignsColours()
+{
+    useTheme();
+    radixel::Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *decimal = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    decimal->setFocus();
+    QTest::keyClicks(decimal, QStringLiteral("8888"));
+    QTest::keyClick(decimal, Qt::Key_Return);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form.isActiveWindow());
+
+    const QImage shot = form.centralWidget()->grab().toImage();
+    save(form.grab().toImage(), "form1-inactive");
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4"}) {
+        const Colours field(shot, Inside(form.findChild<QLineEdit *>(QLatin1String(name)), 3));
+        QCOMPARE(field.ground(), QColor(Qt::white));
+        QVERIFY2(field.has(kNavy), name);
     }
 }
 

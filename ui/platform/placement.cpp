@@ -177,16 +177,15 @@ Dpi LogicalDpi(const QWidget *widget)
     return ScreenMetricsOf(widget).dpi;
 }
 
-void CentreOnScreen(QWidget *window, QSize outerTwips, WindowSizing sizing, const QWidget *controls)
+void CentreOnScreen(QWidget *window, const ScreenMetrics &screen, QSize outerTwips, WindowSizing sizing,
+                    const QWidget *controls)
 {
-    const ScreenMetrics screen = ScreenMetricsOf(window);
     new OuterGeometryKeeper(window, screen, CentredFrame(screen, outerTwips), WindowAnchor::Centred, sizing, controls);
 }
 
-void PlaceOnScreen(QWidget *window, QPoint topLeftTwips, QSize outerTwips, WindowSizing sizing,
-                   const QWidget *controls)
+void PlaceOnScreen(QWidget *window, const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips,
+                   WindowSizing sizing, const QWidget *controls)
 {
-    const ScreenMetrics screen = ScreenMetricsOf(window);
     new OuterGeometryKeeper(window, screen, FrameAt(screen, topLeftTwips, outerTwips), WindowAnchor::TopLeft, sizing,
                             controls);
 }

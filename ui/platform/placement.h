@@ -70,14 +70,17 @@ QRect PlacedFrame(QRect designFrame, QSize outer, WindowAnchor anchor, QRect ava
 ScreenMetrics ScreenMetricsOf(const QWidget *widget);
 Dpi LogicalDpi(const QWidget *widget);
 
-// Gives a top-level window its frame's place and outer size. The window
+// Gives a top-level window its frame's place and outer size on the given screen
+// (the program passes ScreenMetricsOf the window): centred on the whole screen or
+// at its place from the screen's corner, and kept on the available area. The window
 // manager's frame is only known once the window is mapped, so the client size
 // is corrected then, once; a later resize by the user is kept. The children of
 // `controls`, a widget set under the window's menu bar (or the window itself),
 // are the controls that the client area grows to hold; with none, it holds what
 // the outer size leaves.
-void CentreOnScreen(QWidget *window, QSize outerTwips, WindowSizing sizing, const QWidget *controls = nullptr);
-void PlaceOnScreen(QWidget *window, QPoint topLeftTwips, QSize outerTwips, WindowSizing sizing,
-                   const QWidget *controls = nullptr);
+void CentreOnScreen(QWidget *window, const ScreenMetrics &screen, QSize outerTwips, WindowSizing sizing,
+                    const QWidget *controls = nullptr);
+void PlaceOnScreen(QWidget *window, const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips,
+                   WindowSizing sizing, const QWidget *controls = nullptr);
 
 } // namespace radixel

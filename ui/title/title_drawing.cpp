@@ -69,6 +69,7 @@ QPointF DrawFigure(QPainter &painter, QPointF head)
     Line(painter, QPointF(x, y), QPointF(x, y + 20));
     Line(painter, QPointF(x - 5, y + 7), QPointF(x + 5, y + 7));
     Line(painter, QPointF(x - 5, y + 7), QPointF(x - 10, y + 15));
+    // Longer than the left forearm (15 pixels out against 10): the figure is drawn lopsided.
     Line(painter, QPointF(x + 5, y + 7), QPointF(x + 15, y + 15));
     Line(painter, QPointF(x, y + 20), QPointF(x - 8, y + 40));
     return Line(painter, QPointF(x, y + 20), QPointF(x + 8, y + 40));

@@ -19,6 +19,8 @@ namespace radixel {
 // Colours of the title picture's parts.
 inline const QColor kTitleBackground(0, 0, 255);
 inline const QColor kTitleText(255, 0, 0);
+// The drawing's colour values 4 and 9 are RGB values with red in the low byte,
+// not palette indexes: both come out near-black, and so they are meant.
 inline const QColor kFigureColour(4, 0, 0);
 inline const QColor kEllipseColour(9, 0, 0);
 

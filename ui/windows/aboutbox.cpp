@@ -94,8 +94,11 @@ Aboutbox::Aboutbox(QWidget *parent)
     connect(cmdOk, &QPushButton::clicked, this, &Aboutbox::cmdOkClick);
 
     // Fixed, yet as large as its controls need inside whatever frame it gets.
-    CentreOnScreen(this, QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Fixed, this);
+    CentreOnScreen(this, ScreenMetricsOf(this), QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Fixed,
+                   this);
 
+    // Though nothing here sets one: opening the about box clears any application-wide
+    // pointer override, so that every window shows its own pointer again.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }

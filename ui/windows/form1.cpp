@@ -84,7 +84,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setTabOrder(picture, field(Field::Binary));
     field(Field::Decimal)->setFocus();
 
-    CentreOnScreen(this, QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable, client);
+    CentreOnScreen(this, ScreenMetricsOf(this), QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable,
+                   client);
 }
 
 // Access keys only: no command has a shortcut key.

@@ -78,8 +78,8 @@ Form2::Form2(QWidget *parent)
 
     connect(exitAction, &QAction::triggered, this, &Form2::exitClick);
 
-    PlaceOnScreen(this, QPoint(kLeftTwips, kTopTwips), QSize(kOuterWidthTwips, kOuterHeightTwips),
-                  WindowSizing::Sizable, client);
+    PlaceOnScreen(this, ScreenMetricsOf(this), QPoint(kLeftTwips, kTopTwips),
+                  QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable, client);
 }
 
 void Form2::exitClick()

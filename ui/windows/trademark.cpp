@@ -118,7 +118,7 @@ void TradeMark::placePicture1(QSize client)
 
 void TradeMark::formLoad()
 {
-    CentreOnScreen(this, kTradeMarkOuterTwips, WindowSizing::Sizable);
+    CentreOnScreen(this, ScreenMetricsOf(this), kTradeMarkOuterTwips, WindowSizing::Sizable);
     placePicture1(size());
 
     m_picture1->setImage(RenderTitle(m_picture1->size(), m_picture1->devicePixelRatioF(), m_picture1->font()));
