@@ -109,17 +109,16 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void converterKeepsTheDesignsColours_data() { addThemes(); }
+    void converterKeepsTheDesignsColours_data() { addThemes(WindowStates::ActiveAndInactive); }
     void converterKeepsTheDesignsColours();
-    void inactiveConverterKeepsTheDesignsColours_data() { addThemes(); }
-    void inactiveConverterKeepsTheDesignsColours();
     void helpWindowStaysReadable_data() { addThemes(); }
     void helpWindowStaysReadable();
     void aboutBoxStaysReadable_data() { addThemes(); }
     void aboutBoxStaysReadable();
 
 private:
-    void addThemes();
+    enum class WindowStates { Active, ActiveAndInactive };
+    void addThemes(WindowStates states = WindowStates::Active);
     void useTheme();
     void save(const QImage &image, const char *window) const;
 
@@ -137,13 +136,21 @@ void ThemeTest::cleanup()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-void ThemeTest::addThemes()
+// Each style with its own palette and with a dark one; inactive rows show the
+// window while another one is active, as the inactive colour group paints it.
+void ThemeTest::addThemes(WindowStates states)
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("dark");
-    for (const QString &style : QStyleFactory::keys()) {
-        QTest::addRow("%s, its own palette", qPrintable(style)) << style << false;
-        QTest::addRow("%s, dark palette", qPrintable(style)) << style << true;
+    QTest::addColumn<bool>("active");
+    for (bool active : {true, false}) {
+        if (!active && states == WindowStates::Active)
+            break;
+        const char *state = active ? "" : ", inactive";
+        for (const QString &style : QStyleFactory::keys()) {
+            QTest::addRow("%s, its own palette%s", qPrintable(style), state) << style << false << active;
+            QTest::addRow("%s, dark palette%s", qPrintable(style), state) << style << true << active;
+        }
     }
 }
 
@@ -169,9 +176,11 @@ void ThemeTest::save(const QImage &image, const char *window) const
     QVERIFY(image.save(QDir(folder).filePath(name)));
 }
 
-// White fields with navy digits, selections navy with white digits, white captions on blue.
+// White fields with navy digits, selections navy with white digits, white captions
+// on blue, whether the window is active or not.
 void ThemeTest::converterKeepsTheDesignsColours()
 {
+    QFETCH(bool, active);
     useTheme();
     radixel::Form1 form;
     form.show();
@@ -183,10 +192,17 @@ void ThemeTest::converterKeepsTheDesignsColours()
     auto *binary = form.findChild<QLineEdit *>(QStringLiteral("Text4"));
     binary->setFocus();
     binary->selectAll();
+    QWidget other;
+    if (!active) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!form.isActiveWindow());
+    }
 
     QWidget *client = form.centralWidget();
     const QImage shot = client->grab().toImage();
-    save(form.grab().toImage(), "form1");
+    save(form.grab().toImage(), active ? "form1" : "form1-inactive");
     for (const char *name : {"Text1", "Text2", "Text3"}) {
         const Colours field(shot, Inside(form.findChild<QLineEdit *>(QLatin1String(name)), 3));
         QCOMPARE(field.ground(), QColor(Qt::white));
@@ -201,34 +217,6 @@ void ThemeTest::converterKeepsTheDesignsColours()
         const Colours caption(shot, form.findChild<QLabel *>(QLatin1String(name))->geometry());
         QCOMPARE(caption.ground(), kWindowBlue);
         QVERIFY2(caption.has(Qt::white), name);
-    }
-}
-
-// The same fields while another window is active: the inactive colour group
-// holds the design's colours too, where a dark palette would give a dark ground.
-void ThemeTest::inactiveConverterKeepsTheDesignsColours()
-{
-    useTheme();
-    radixel::Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *decimal = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    decimal->setFocus();
-    QTest::keyClicks(decimal, QStringLiteral("8888"));
-    QTest::keyClick(decimal, Qt::Key_Return);
-
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QVERIFY(!form.isActiveWindow());
-
-    const QImage shot = form.centralWidget()->grab().toImage();
-    save(form.grab().toImage(), "form1-inactive");
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4"}) {
-        const Colours field(shot, Inside(form.findChild<QLineEdit *>(QLatin1String(name)), 3));
-        QCOMPARE(field.ground(), QColor(Qt::white));
-        QVERIFY2(field.has(kNavy), name);
     }
 }
 
