@@ -10,8 +10,8 @@
 // Readers take any text as a std::u16string_view. Writers return a ShortText,
 // the text held in place with no heap allocation: view() reads it, str()
 // copies it into a std::u16string. The window calls only the field sequences
-// (FieldSequence and the four it picks from); the primitives, readers and
-// writers are theirs, and the tests, benchmarks and fuzzers call the same ones.
+// (FieldSequence and the four it picks from), which are built from the
+// primitives, readers and writers; tests, benchmarks and fuzzers call the same.
 
 #include "binary_writer.h"   // IWYU pragma: export
 #include "field_sequences.h" // IWYU pragma: export
