@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "radixel_config.h"
 #include "title_drawing.h"
+#include "title_pictures.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -79,6 +80,16 @@ std::vector<RowRun> RowRunsOf(const QImage &image, const QColor &colour)
 QFont TitleFont()
 {
     return radixel::MsSansSerif(8.25, radixel::FontStyle::Bold);
+}
+
+// Whether the title's font here is the one the stored titles were drawn in.
+bool BuildsFontHere(QString *why)
+{
+    const QImage device = radixel::NewPictureImage(QSize(1, 1), 1.0, radixel::kTitleBackground);
+    const QString here = radixel::TitleFontIdentity(TitleFont(), &device);
+    *why = QStringLiteral("the title's font here differs from the build's: built with %1, here %2")
+               .arg(radixel::StoredTitleFontIdentity(), here);
+    return here == radixel::StoredTitleFontIdentity();
 }
 
 bool OnlyColours(const QImage &image, std::initializer_list<QColor> colours, QPoint *stray)
@@ -177,6 +188,10 @@ private slots:
     void wholeRatioEnlargesTheShapesPixelForPixel();
     void storedShapesEqualTheDrawing_data();
     void storedShapesEqualTheDrawing();
+    void storedTitleEqualsTheDrawing_data();
+    void storedTitleEqualsTheDrawing();
+    void noStoredTitleWhereItWouldDiffer_data();
+    void noStoredTitleWhereItWouldDiffer();
 
     void captionFrameAndFont();
     void placedAtTheCentreOfTheScreen();
@@ -455,6 +470,48 @@ void TradeMarkTest::storedShapesEqualTheDrawing()
     QCOMPARE(radixel::RenderTitle(size, 1.0, TitleFont()), drawn);
 }
 
+void TradeMarkTest::storedTitleEqualsTheDrawing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("ratio");
+    for (const int ratio : radixel::kStoredTitleRatios) {
+        QTest::addRow("ratio %d, 96 DPI picture", ratio) << kPictureSize << ratio;
+        QTest::addRow("ratio %d, wider and taller picture", ratio) << QSize(829, 581) << ratio;
+    }
+}
+
+// The whole title copied at load from the build's drawing is the title drawn now.
+void TradeMarkTest::storedTitleEqualsTheDrawing()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, ratio);
+    const QImage stored = radixel::StoredTitle(size, ratio);
+    QVERIFY2(!stored.isNull(), "no stored title at the toolkit's standard 96 DPI");
+    QCOMPARE(stored.size(), size * ratio);
+    QCOMPARE(stored.devicePixelRatio(), qreal(ratio));
+    QString why;
+    if (!BuildsFontHere(&why))
+        QSKIP(qPrintable(why));
+    QCOMPARE(stored, radixel::RenderTitle(size, ratio, TitleFont()));
+}
+
+void TradeMarkTest::noStoredTitleWhereItWouldDiffer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("fractional ratio 1.5") << kPictureSize << 1.5;
+    QTest::newRow("ratio 3") << kPictureSize << 3.0;
+    QTest::newRow("picture smaller than the drawing") << QSize(497, 349) << 1.0;
+}
+
+// There the title is drawn at load: a stored one would be scaled, misplaced or unclipped.
+void TradeMarkTest::noStoredTitleWhereItWouldDiffer()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QVERIFY(radixel::StoredTitle(size, ratio).isNull());
+}
+
 void TradeMarkTest::captionFrameAndFont()
 {
     TradeMark title;
@@ -510,9 +567,13 @@ void TradeMarkTest::imageIsMadeOnceAtLoad()
     const QImage atLoad = title.picture1()->image();
     QVERIFY(!atLoad.isNull());
     QCOMPARE(atLoad.size(), title.picture1()->size() * title.picture1()->devicePixelRatioF());
-    // The same drawing as the drawing functions make.
-    const QImage expected = radixel::RenderTitle(title.picture1()->size(), atLoad.devicePixelRatio(),
-                                                 title.picture1()->font());
+    // The same drawing as the drawing functions make, in the fonts at hand where
+    // they are the build's; else the stored one where there is one.
+    const QSize size = title.picture1()->size();
+    QImage expected = radixel::StoredTitle(size, atLoad.devicePixelRatio());
+    QString why;
+    if (expected.isNull() || BuildsFontHere(&why))
+        expected = radixel::RenderTitle(size, atLoad.devicePixelRatio(), title.picture1()->font());
     QCOMPARE(atLoad, expected);
 
     title.show();

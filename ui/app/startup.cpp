@@ -48,9 +48,16 @@ bool Startup::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &Startup::titleShown, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Startup::titleFirstFrame, Qt::QueuedConnection);
     }
     return false;
+}
+
+void Startup::titleFirstFrame()
+{
+    emit titleShown();
+    // While the title waits for its click: the converter's first frame then finds its fonts loaded.
+    Form1::loadFonts();
 }
 
 void Startup::trademarkContinue()

@@ -29,7 +29,8 @@ public:
 
 signals:
     // The title window's first frame is on the screen, emitted once just after it:
-    // work that the first frame need not wait for goes here.
+    // work that the first frame need not wait for goes here. The converter
+    // window's fonts load right after.
     void titleShown();
 
     // No window of the program is left: the program ends. Emitted once.
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void titleFirstFrame();
     void trademarkContinue();
     void trademarkDestroyed();
     void form1Destroyed();

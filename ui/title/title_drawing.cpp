@@ -4,7 +4,7 @@
 #include "title_drawing.h"
 
 #include "radixel_config.h"
-#include "title_shapes.h"
+#include "title_pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -201,7 +201,7 @@ QImage RenderTitle(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
     QImage image = NewPictureImage(logicalSize, enlarge ? 1.0 : devicePixelRatio, kTitleBackground);
     QPointF current(0, 0);
     // The shapes as drawn at build time where they fit the image, else drawn here.
-    if (!CopyTitleShapes(image, &current)) {
+    if (!CopyTitlePicture(QString::fromLatin1(kTitleShapesResource), image, &current)) {
         QPainter shapes(&image);
         current = DrawSweptFigures(shapes, current);
         current = DrawEllipseFamily(shapes, current);

@@ -17,7 +17,9 @@
 #include "text_bridge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +34,11 @@ constexpr int kOuterWidthTwips = 8580;
 constexpr int kOuterHeightTwips = 3420;
 const QColor kWindowBlue(0, 0, 192);
 const QColor kCaptionText(255, 255, 255);
+
+QFont CaptionFont()
+{
+    return MsSansSerif(13.5, FontStyle::Italic);
+}
 
 } // namespace
 
@@ -63,7 +70,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         const CaptionRow &row = kForm1Fields[i].caption;
         auto *caption = new QLabel(QString::fromLatin1(row.text), client);
         caption->setObjectName(QString::fromLatin1(row.name));
-        caption->setFont(MsSansSerif(13.5, FontStyle::Italic));
+        caption->setFont(CaptionFont());
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, kCaptionText);
         caption->setPalette(palette);
@@ -86,6 +93,16 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 
     CentreOnScreen(this, ScreenMetricsOf(this), QSize(kOuterWidthTwips, kOuterHeightTwips), WindowSizing::Sizable,
                    client);
+}
+
+void Form1::loadFonts()
+{
+    QList<QFont> fonts{CaptionFont(), QApplication::font("QMenuBar"), QApplication::font("QMenu")};
+    for (const FieldRow &row : kForm1Fields)
+        fonts.append(FieldFont(row));
+    // Metrics of a letter load the face for Latin text: the font database first.
+    for (const QFont &font : fonts)
+        QFontMetrics(font).horizontalAdvance(u'M');
 }
 
 // Access keys only: no command has a shortcut key.

@@ -22,6 +22,10 @@ class Form1 : public QMainWindow
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+    // Loads the fonts this window shows, and the font system with them, so that
+    // its first frame need not wait for them: for a moment when nothing else waits.
+    static void loadFonts();
+
 private:
     void createMenus();
     void exitClick();

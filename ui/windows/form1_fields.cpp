@@ -16,11 +16,16 @@ QString AccessibleName(const FieldRow &row)
     return QString::fromLatin1(row.accessibleName ? row.accessibleName : row.caption.text);
 }
 
+QFont FieldFont(const FieldRow &row)
+{
+    return MsSansSerif(row.pointSize, FontStyle::Bold);
+}
+
 void ShapeForm1Field(QLineEdit *field, const FieldRow &row, Dpi dpi)
 {
     field->setObjectName(QString::fromLatin1(row.name));
     field->setGeometry(TwipsRect(dpi, row.left, row.top, row.width, row.height));
-    field->setFont(MsSansSerif(row.pointSize, FontStyle::Bold));
+    field->setFont(FieldFont(row));
     UseFieldColours(field, kForm1FieldText);
     field->setAccessibleName(AccessibleName(row));
     if (*row.accessibleDescription != '\0')

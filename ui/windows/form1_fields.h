@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstddef>
@@ -59,6 +60,9 @@ inline const FieldRow &Form1FieldRow(Field field)
 QString AccessibleName(const FieldRow &row);
 
 inline constexpr QColor kForm1FieldText(0, 0, 128);
+
+// The field's bold font at its size.
+QFont FieldFont(const FieldRow &row);
 
 // Gives a line edit the field's name, place, font and colours: the one look of the
 // converter's fields, which the key-press benchmark's plain line edits share.

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "placement.h"
 #include "title_drawing.h"
+#include "title_pictures.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -121,7 +122,12 @@ void TradeMark::formLoad()
     CentreOnScreen(this, ScreenMetricsOf(this), kTradeMarkOuterTwips, WindowSizing::Sizable);
     placePicture1(size());
 
-    m_picture1->setImage(RenderTitle(m_picture1->size(), m_picture1->devicePixelRatioF(), m_picture1->font()));
+    // As the build drew it where it fits: the first frame waits for no font.
+    const qreal ratio = m_picture1->devicePixelRatioF();
+    QImage image = StoredTitle(m_picture1->size(), ratio);
+    if (image.isNull())
+        image = RenderTitle(m_picture1->size(), ratio, m_picture1->font());
+    m_picture1->setImage(image);
 }
 
 void TradeMark::picture1Click()
