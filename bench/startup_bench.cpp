@@ -6,7 +6,8 @@
 // beside two baselines (an empty Qt window of the title window's size, and the
 // same window with one label in the title window's font); then a click on the
 // title picture until the converter window's first complete frame. Afterwards
-// the title drawing into an image, step by step, in this process.
+// the title drawing into an image, step by step, and its copy from the build's
+// drawing, in this process.
 //
 // Run as startup_bench [runs] [program]; program defaults to the build's
 // ui/radixel. It starts its own Xvfb on a free display and stops it at the end.
@@ -17,6 +18,7 @@
 // that equals the image taken after a quiet period with no Damage at all.
 
 #include "title_drawing.h"
+#include "title_pictures.h"
 #include "trademark.h"
 
 #include <QApplication>
@@ -552,7 +554,7 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
     const double titleMs = Summarise(title.complete).median;
     std::printf("  title / window with one label %.3f (target at most 1.05)\n",
                 titleMs / Summarise(label.complete).median);
-    std::printf("  title / empty window          %.3f (target at most 1.25)\n",
+    std::printf("  title / empty window          %.3f (target at most 1.10)\n",
                 titleMs / Summarise(empty.complete).median);
     return 0;
 }
@@ -582,6 +584,8 @@ void MeasureDrawing(int runs)
     for (const qreal ratio : {1.0, 2.0}) {
         const std::string label = "  whole drawing, device pixel ratio " + std::to_string(int(ratio));
         Print(label.c_str(), TimeRepeated(runs, [&] { radixel::RenderTitle(size, ratio, font); }));
+        const std::string copy = "  copy of the build's drawing, ratio " + std::to_string(int(ratio));
+        Print(copy.c_str(), TimeRepeated(runs, [&] { radixel::StoredTitle(size, ratio); }));
     }
     QImage image = radixel::NewPictureImage(size, 1.0, radixel::kTitleBackground);
     QPainter painter(&image);
