@@ -173,8 +173,9 @@ struct Check {
     double (*readBack)(std::u16string_view);
 };
 
-// The octal and hexadecimal writers stop at the overflow limit, as the fields do.
-// The steps' text is read back through WriteBinary's: the two must be equal.
+// Octal and hexadecimal texts up to the overflow limit, the largest value the
+// fields give those writers. The steps' text needs no reading back: it must
+// equal WriteBinary's, which is read back.
 constexpr Check kChecks[] = {
     {"WriteBinary", radixel::WriteBinary, &ExpectedTexts::binary, kLastValue, "ReadBinary(WriteBinary)",
      radixel::ReadBinary},
