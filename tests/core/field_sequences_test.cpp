@@ -33,7 +33,7 @@ TEST(FieldTexts, ShowTheOverflowMessagesAboveTheLimitAndWhereThereIsNoThirtyTwoB
 TEST(InPlaceStorageDeathTest, StopsAtItsBounds)
 {
 #if !defined(RADIXEL_CHECKS)
-    GTEST_SKIP() << "built without RADIXEL_CHECKS";
+    FAIL() << "every build of the suite carries the core's bounds checks (RADIXEL_CHECKS)";
 #endif
     const std::u16string longest(ShortText::kCapacity, u'1');
     ShortText full(longest);
