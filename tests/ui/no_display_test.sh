@@ -39,6 +39,8 @@ expect_one_line "xcb, no DISPLAY" "DISPLAY is not set (set DISPLAY for X11 or WA
     env QT_QPA_PLATFORM=xcb "$radixel"
 expect_one_line "xcb, DISPLAY names no server" '":93571" named by DISPLAY' \
     env QT_QPA_PLATFORM=xcb DISPLAY=:93571 "$radixel"
+expect_one_line "xcb, -display names no server" '":93572" named by -display' \
+    env QT_QPA_PLATFORM=xcb DISPLAY=:93571 "$radixel" -display :93572
 expect_one_line "unknown platform plugin" 'platform plugin "nonesuch"' \
     env QT_QPA_PLATFORM=nonesuch "$radixel"
 expect_one_line "-platform takes precedence over QT_QPA_PLATFORM" 'platform plugin "nonesuch"' \

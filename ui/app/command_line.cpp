@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace radixel {
@@ -48,12 +47,11 @@ bool StartsWithOneOf(const std::string_view (&prefixes)[N], std::string_view nam
     return false;
 }
 
-// The arguments with Qt's own options and their values left out, the program's
-// name first; an argument after "--" is never Qt's.
-QStringList ArgumentsWithoutQtOptions(int argc, char **argv)
+// Walks the arguments as Qt does, calling `other` with each index that is not one of
+// Qt's own options or their values and `qt` with each value option's name and value.
+template <typename Other, typename Qt>
+void WalkArguments(int argc, char **argv, Other other, Qt qt)
 {
-    QStringList arguments;
-    arguments << QString::fromLocal8Bit(argc > 0 ? argv[0] : "radixel");
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -62,14 +60,26 @@ QStringList ArgumentsWithoutQtOptions(int argc, char **argv)
         if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
             if (Names(kQtOptionsWithValue, name)) {
-                ++i;
+                if (++i < argc)
+                    qt(name, std::string_view(argv[i]));
                 continue;
             }
             if (Names(kQtFlags, name) || StartsWithOneOf(kQtOptionsWithJoinedValue, name))
                 continue;
         }
-        arguments << QString::fromLocal8Bit(argument.data(), qsizetype(argument.size()));
+        other(i);
     }
+}
+
+// The arguments with Qt's own options and their values left out, the program's
+// name first; an argument after "--" is never Qt's.
+QStringList ArgumentsWithoutQtOptions(int argc, char **argv)
+{
+    QStringList arguments;
+    arguments << QString::fromLocal8Bit(argc > 0 ? argv[0] : "radixel");
+    WalkArguments(
+        argc, argv, [&](int i) { arguments << QString::fromLocal8Bit(argv[i]); },
+        [](std::string_view, std::string_view) {});
     return arguments;
 }
 
@@ -119,6 +129,18 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
         return 0;
     }
     return std::nullopt;
+}
+
+std::string QtOptionValue(int argc, char **argv, std::string_view name)
+{
+    std::string value;
+    WalkArguments(
+        argc, argv, [](int) {},
+        [&](std::string_view option, std::string_view optionValue) {
+            if (option == name)
+                value = optionValue;
+        });
+    return value;
 }
 
 } // namespace radixel

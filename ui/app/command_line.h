@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace radixel {
 
@@ -13,5 +15,9 @@ namespace radixel {
 // status 2. Qt's own options (-platform, -style, -display, ...) are left for the
 // application object. Returns nothing when the program should start.
 std::optional<int> AnswerCommandLine(int argc, char **argv);
+
+// The value that one of Qt's own options (such as "display") takes on this
+// command line, read by Qt's rules; empty when it is not there.
+std::string QtOptionValue(int argc, char **argv, std::string_view name);
 
 } // namespace radixel

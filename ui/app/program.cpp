@@ -3,9 +3,13 @@
 
 #include "program.h"
 
+#include "command_line.h"
+#include "exit_hook.h"
+#include "form1.h"
 #include "program_icon.h"
 #include "radixel_config.h"
 #include "startup.h"
+#include "trademark.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,6 +40,10 @@ struct HeldMessage {
 std::mutex g_heldMutex;
 std::vector<HeldMessage> g_heldMessages;
 QtMessageHandler g_previousHandler = nullptr;
+// The X11 display that Qt's -display option names, read before Qt takes it out of argv.
+std::string g_displayOption;
+// What a lost window system connection prints, made before the loop starts.
+std::string g_lostDisplayLine;
 
 std::string EnvironmentValue(const char *name)
 {
@@ -58,6 +66,8 @@ std::string NoDisplayLine(const std::string &variable, const std::string &system
 std::string StartFailureLine(const QString &fatal)
 {
     for (const HeldMessage &held : g_heldMessages) {
+        if (held.text.contains(QLatin1String("could not connect to display")) && !g_displayOption.empty())
+            return "radixel: cannot open the display \"" + g_displayOption + "\" named by -display";
         if (held.text.contains(QLatin1String("could not connect to display")))
             return NoDisplayLine("DISPLAY", "X11", "WAYLAND_DISPLAY", "Wayland");
         if (held.text.contains(QLatin1String("wl_display")))
@@ -107,11 +117,41 @@ void ReleaseStartMessages()
     g_heldMessages.clear();
 }
 
+// While the program runs: Qt's platform plugins report a lost connection with a
+// warning and then end the process with Qt's own text; the program says it with
+// one line of its own and ends with status 1. Everything else goes on as before.
+void WatchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("connection broke"))) {
+        const std::string line = g_lostDisplayLine + "\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    g_previousHandler(type, context, text);
+}
+
+// The line for a lost connection, naming the display: -display or DISPLAY on X11,
+// WAYLAND_DISPLAY or Wayland's default socket on Wayland.
+std::string LostDisplayLine()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const std::string socket = EnvironmentValue("WAYLAND_DISPLAY");
+        return "radixel: lost the connection to the Wayland compositor \"" + (socket.empty() ? "wayland-0" : socket)
+               + "\"";
+    }
+    const std::string display = g_displayOption.empty() ? EnvironmentValue("DISPLAY") : g_displayOption;
+    return "radixel: lost the connection to the display \"" + display + "\"";
+}
+
 int RunApplication(int &argc, char **argv)
 {
+    g_displayOption = QtOptionValue(argc, argv, "display");
     g_previousHandler = qInstallMessageHandler(HoldStartMessages);
     QApplication app(argc, argv);
     ReleaseStartMessages();
+    g_lostDisplayLine = LostDisplayLine();
+    g_previousHandler = qInstallMessageHandler(WatchForLostDisplay);
 
     QApplication::setApplicationName(QStringLiteral("Radixel"));
     QApplication::setApplicationVersion(QStringLiteral(RADIXEL_VERSION));
@@ -125,8 +165,21 @@ int RunApplication(int &argc, char **argv)
     // title window's first frame, which it would otherwise delay by about a millisecond.
     QObject::connect(&startup, &Startup::titleShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    ArmExitHook(startup);
     startup.start();
-    return app.exec();
+    const int status = app.exec();
+    // Qt 6.4's Wayland client can hang for ever while the application object goes:
+    // the display's destructor waits for its event thread, which may be waiting in
+    // wl_display_read_events for a read that never comes. Once the loop has
+    // returned and the windows are gone nothing is left to do or to save, so the
+    // process ends here; the compositor drops what the connection held.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        delete startup.titleWindow();
+        delete startup.converterWindow();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+#
+# Ends the program RUNS times on weston's headless backend, each of the three
+# ways in turn (the Exit command, closing the converter window, closing the title
+# window), through the program's RADIXEL_TEST_END hook. Every run must end by
+# itself with status 0 and nothing on stderr, within LIMIT_MS of its start, which
+# bounds the time from the last window's going to the end of the process.
+# Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
+set -eu
+radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
+. "$(dirname "$0")/lib/weston.sh"
+work=$(mktemp -d)
+trap 'weston_stop; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+weston_start
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# run_one I: the I-th run, its way chosen by I; writes "WAY STATUS MILLISECONDS".
+run_one() {
+    case $(($1 % 3)) in
+        0) way=exit ;;
+        1) way=close-converter ;;
+        2) way=close-title ;;
+    esac
+    start=$(now_ms)
+    status=0
+    # A hung run is stopped well after the limit, so that its time shows.
+    QT_QPA_PLATFORM=wayland RADIXEL_TEST_END=$way timeout -s KILL 5 "$radixel" 2>"$work/err.$1" || status=$?
+    echo "$way $status $(($(now_ms) - start))" >"$work/run.$1"
+}
+
+# Runs go PARALLEL at a time on the one compositor: Qt's Wayland teardown hangs
+# most often when other clients keep the compositor busy.
+i=0
+while [ "$i" -lt "$runs" ]; do
+    batch=""
+    while [ "$i" -lt "$runs" ] && [ "$(echo $batch | wc -w)" -lt "$parallel" ]; do
+        run_one "$i" &
+        batch="$batch $!"
+        i=$((i + 1))
+    done
+    for pid in $batch; do wait "$pid"; done
+done
+
+failures=0 slowest=0 total=0
+i=0
+while [ "$i" -lt "$runs" ]; do
+    read -r way status took <"$work/run.$i"
+    total=$((total + took))
+    [ "$took" -le "$slowest" ] || slowest=$took
+    if [ "$status" -ne 0 ] || [ "$took" -gt "$limit_ms" ] || [ -s "$work/err.$i" ]; then
+        echo "FAIL run $((i + 1)) ($way): status $status after $took ms" >&2
+        cat "$work/err.$i" >&2
+        failures=$((failures + 1))
+    fi
+    i=$((i + 1))
+done
+echo "exit_loop: $((runs - failures)) of $runs runs ended within $limit_ms ms," \
+    "$parallel at a time (mean $((total / runs)) ms, slowest $slowest ms, start to end)"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,57 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: The Radixel developers
+# SPDX-License-Identifier: MIT
+
+# The X server goes away under the running program: it ends with status 1 and one
+# line of its own on stderr, naming the display, and nothing on stdout.
+# Usage: lost_display_test.sh path/to/radixel SOURCE_DIR
+set -u
+radixel=$1 source=$2
+. "$source/scripts/lib/xvfb.sh"
+work=$(mktemp -d)
+mkdir -m 0700 "$work/runtime"
+pid=""
+trap 'if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; fi; xvfb_stop; rm -rf "$work"' EXIT
+failures=0
+
+# lose_display NAME HOW: starts the program on a new Xvfb, named by DISPLAY or,
+# with HOW "option", by -display alone; with the title window up, or the converter
+# window after a click on the title, kills the server and checks how the program ended.
+lose_display() {
+    name=$1 how=$2
+    xvfb_start 1024x768x24 || exit 1
+    display=$DISPLAY
+    if [ "$how" = option ]; then
+        env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$radixel" -display "$display" \
+            >"$work/out" 2>"$work/err" &
+    else
+        XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$radixel" >"$work/out" 2>"$work/err" &
+    fi
+    pid=$!
+    title=$(timeout 10 xdotool search --sync --onlyvisible --name '^Trade Mark$' | head -n 1)
+    if [ "$how" = option ]; then
+        xdotool mousemove --window "$title" 100 100 click 1
+        timeout 10 xdotool search --sync --onlyvisible --name '^Radixel $' >/dev/null
+    fi
+    kill -KILL "$XVFB_PID"
+    xvfb_stop
+    # Stopped after 10 s if the program stays on.
+    (sleep 10; kill -KILL "$pid" 2>/dev/null) &
+    guard=$!
+    wait "$pid"
+    status=$?
+    pid=""
+    kill "$guard" 2>/dev/null
+    wanted="radixel: lost the connection to the display \"$display\""
+    if [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$wanted" ]; then
+        echo "ok   $name: $wanted"
+    else
+        echo "FAIL $name: status $status (wanted 1 and '$wanted'), stdout and stderr:"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
+lose_display "title window, DISPLAY" variable
+lose_display "converter window, -display" option
+exit "$failures"
