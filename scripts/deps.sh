@@ -53,6 +53,7 @@ case $set_name in
     test) PACKAGES="$BUILD $TEST" ;;
     ci) PACKAGES="$BUILD $TEST $CI" ;;
 esac
+# shellcheck disable=SC2086 # one word per package
 PACKAGES=$(printf '%s\n' $PACKAGES | sort -u | tr '\n' ' ')
 
 if [ -n "$list" ]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: The Radixel developers
 # SPDX-License-Identifier: MIT
 #
@@ -13,6 +14,7 @@ XVFB_PID=""
 XVFB_DIR=""
 XVFB_OUTER_DISPLAY=""
 
+# shellcheck disable=SC2120 # the screen is optional
 xvfb_start() {
     XVFB_OUTER_DISPLAY=${DISPLAY-}
     XVFB_DIR=$(mktemp -d)
