@@ -30,6 +30,8 @@ commit=$(git -C "$here" rev-parse HEAD)
 . "$here/scripts/lib/xvfb.sh"
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/radixel-fresh.XXXXXX")
+# A system's root is open to all: apt and man-db drop to users of their own.
+chmod 755 "$root"
 log=$(mktemp "${TMPDIR:-/var/tmp}/radixel-fresh-log.XXXXXX")
 mounted=""   # newest first
 step_pid=""
