@@ -3,6 +3,7 @@
 
 #include "aboutbox.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
 #include "placement.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace radixel {
 
@@ -58,6 +60,12 @@ Aboutbox::Aboutbox(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     const Dpi dpi = LogicalDpi(this);
 
+    // Heard when the box opens, as the labels show it: name, version and author.
+    QStringList heard;
+    for (const LabelPlace &place : kLabels)
+        heard << QString::fromLatin1(place.text).trimmed();
+    setAccessibleDescription(heard.join(QStringLiteral(", ")));
+
     for (const LabelPlace &place : kLabels) {
         auto *label = new QLabel(QString::fromLatin1(place.text), this);
         label->setObjectName(QString::fromLatin1(place.name));
@@ -73,6 +81,7 @@ Aboutbox::Aboutbox(QWidget *parent)
     FillBackground(pic, kPictureGround);
     pic->setAccessibleName(QStringLiteral("Radixel icon"));
 
+    ReportLineFramesAsSeparators();
     for (const LinePlace &place : kLines) {
         auto *line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(place.name));

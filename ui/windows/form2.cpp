@@ -3,6 +3,7 @@
 
 #include "form2.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
 #include "help_document.h"
@@ -48,6 +49,7 @@ Form2::Form2(QWidget *parent)
     auto *menuBar = new QMenuBar(this);
     QAction *exitAction = menuBar->addAction(QStringLiteral("E&xit"));
     exitAction->setObjectName(QStringLiteral("Exit"));
+    OpenMenuBarWithF10(menuBar);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2Client"));

@@ -5,9 +5,18 @@
 
 #include "svg_image.h"
 
+#include <QPainter>
+#include <QPen>
+
 #include <utility>
 
 namespace radixel {
+
+namespace {
+
+constexpr qreal kFocusMarkWidth = 2;
+
+} // namespace
 
 SvgPicture::SvgPicture(QString file, QSize imageSize, QWidget *parent)
     : QLabel(parent), m_file(std::move(file)), m_imageSize(imageSize)
@@ -22,6 +31,16 @@ void SvgPicture::paintEvent(QPaintEvent *event)
     if (pixmap().devicePixelRatio() != devicePixelRatioF())
         setPixmap(RenderSvg(m_file, m_imageSize, devicePixelRatioF()));
     QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus mark: a frame just inside the edges, white on a dark ground and
+    // black on a light one, so that it shows on the picture's own ground.
+    QPainter painter(this);
+    const QColor ground = palette().color(backgroundRole());
+    painter.setPen(QPen(ground.lightnessF() < 0.5 ? Qt::white : Qt::black, kFocusMarkWidth, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    const qreal inset = kFocusMarkWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 } // namespace radixel

@@ -10,7 +10,8 @@
 namespace radixel {
 
 // A picture area that shows an SVG drawing at a fixed logical size at its top-left
-// corner, rendered for the screen it is on; the ground is the label's own.
+// corner, rendered for the screen it is on; the ground is the label's own. When it
+// takes the focus, a frame inside its edges shows that it has it.
 class SvgPicture : public QLabel
 {
     Q_OBJECT

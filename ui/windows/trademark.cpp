@@ -24,6 +24,27 @@ namespace {
 
 constexpr int kPictureHeightTwips = 6975;
 
+// The picture as an image that assistive tools can press, as a left click does:
+// the keys do nothing on the title, so this is the way on without a mouse.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(PictureBox *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            static_cast<PictureBox *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+};
+
 // Screen readers take the title window for a window and its picture for an image,
 // not for two anonymous panels.
 QAccessibleInterface *TitleAccessible(const QString &className, QObject *object)
@@ -31,7 +52,7 @@ QAccessibleInterface *TitleAccessible(const QString &className, QObject *object)
     if (className == QLatin1String("radixel::TradeMark"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("radixel::PictureBox"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<PictureBox *>(object));
     return nullptr;
 }
 
@@ -73,7 +94,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_leftPressed;
     m_leftPressed = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
-        emit clicked();
+        click();
+}
+
+void PictureBox::click()
+{
+    emit clicked();
 }
 
 TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
@@ -91,8 +117,11 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     colours.setColor(QPalette::WindowText, kTitleText);
     m_picture1->setPalette(colours);
     m_picture1->setAccessibleName(windowTitle());
-    // The text exists only as pixels: a screen reader reads it from here.
+    // The text exists only as pixels: a screen reader reads it from here, when the
+    // picture takes the focus at open. The keys still do nothing.
     m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n'));
+    m_picture1->setFocusPolicy(Qt::StrongFocus);
+    m_picture1->setFocus();
 
     connect(m_picture1, &PictureBox::clicked, this, &TradeMark::picture1Click);
 

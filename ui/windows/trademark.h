@@ -32,8 +32,11 @@ public:
     void setImage(const QImage &image);
     QImage image() const;
 
+    // What a left click does; also the picture's accessibility action "Press".
+    void click();
+
 signals:
-    // The left button was pressed and released over the picture.
+    // The left button was pressed and released over the picture, or click() was called.
     void clicked();
 
 protected:

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QString>
+
+namespace radixel {
+
+namespace {
+
+QAccessibleInterface *NotificationAndSeparatorRoles(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("radixel::Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (className == QLatin1String("QFrame")) {
+        const QFrame::Shape shape = static_cast<QFrame *>(object)->frameShape();
+        if (shape == QFrame::HLine || shape == QFrame::VLine)
+            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    }
+    return nullptr;
+}
+
+void InstallRoles()
+{
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(NotificationAndSeparatorRoles), true);
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    InstallRoles();
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+}
+
+void Announce(QWidget *window, const QString &message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->setAccessibleName(message);
+    // Showing a notification is what the screen reader speaks.
+    announcer->hide();
+    announcer->show();
+#endif
+}
+
+void OpenMenuBarWithF10(QMenuBar *bar)
+{
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        // A tap of Alt, which the bar itself turns into its keyboard mode and back.
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar->window(), &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar->window(), &altUp);
+    });
+}
+
+void ReportLineFramesAsSeparators()
+{
+    InstallRoles();
+}
+
+} // namespace radixel

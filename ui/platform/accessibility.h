@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+class QString;
+
+namespace radixel {
+
+// Has the screen reader say the message once, politely, without moving the focus
+// and without showing anything. Where Qt has no announcement event (before 6.8),
+// an invisible notification child of the window is named with the message and
+// shown again, which Orca speaks as "notification" and the message.
+void Announce(QWidget *window, const QString &message);
+
+// The window's invisible notification for Announce; a plain widget otherwise.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent = nullptr);
+};
+
+// F10 opens the menu bar for the keyboard, as in GNOME and KDE programs: the first
+// item highlighted, arrows and access keys go on from there, and Escape or F10 gives
+// the keyboard back. F10 then reaches no field, so it never runs a field's sequence.
+void OpenMenuBarWithF10(QMenuBar *bar);
+
+// Line-shaped frames (horizontal and vertical rules) are separators to assistive
+// tools, not empty frames. Idempotent.
+void ReportLineFramesAsSeparators();
+
+} // namespace radixel
