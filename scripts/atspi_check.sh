@@ -13,13 +13,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 
-# The version and the author, as the top-level CMakeLists.txt defines them once.
-version=$(sed -n 's/^project(Radixel VERSION \([^ )]*\).*/\1/p' "$here/CMakeLists.txt")
-author=$(sed -n 's/^set(RADIXEL_AUTHOR "\(.*\)")$/\1/p' "$here/CMakeLists.txt")
-[ -n "$version" ] && [ -n "$author" ] || {
-    echo "$0: no version or author in $here/CMakeLists.txt" >&2
-    exit 1
-}
+. "$here/scripts/lib/project.sh"
+project_definitions "$here"
 
 work=$(mktemp -d)
 . "$here/scripts/lib/xvfb.sh"
@@ -30,7 +25,7 @@ xvfb_start
 # Debian's own Python: pyatspi lives in its dist-packages.
 XDG_RUNTIME_DIR="$work" \
     dbus-run-session -- /usr/bin/python3 "$here/tests/ui/atspi_check.py" "$binary" \
-    "$here/tests/ui/atspi_tree.txt" RADIXEL_VERSION="$version" RADIXEL_AUTHOR="$author" "$@" \
+    "$here/tests/ui/atspi_tree.txt" RADIXEL_VERSION="$RADIXEL_VERSION" RADIXEL_AUTHOR="$RADIXEL_AUTHOR" "$@" \
     2>"$work/session.log" || {
     status=$?
     grep -v "^dbus-daemon" "$work/session.log" >&2 || true

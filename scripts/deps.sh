@@ -37,6 +37,8 @@ for_ci debhelper build-essential lintian      # the Debian package and its check
 for_ci reuse git                              # licence of every file; git ls-files
 for_ci openbox weston qt6-wayland             # the layout test on two real display servers
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI
+for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca says, with openbox
+for_ci libao4                                 # libao's null driver: speech that waits for no sound server
 for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
 

@@ -54,11 +54,8 @@ status=0
 
 # X: Xvfb, and openbox, which runs its start-up command once it manages the screen.
 xvfb_start
+openbox_start
 display=$DISPLAY
-DISPLAY=$display openbox --sm-disable --startup "sh -c 'echo ready > $work/openbox.ready'" \
-    2>"$work/openbox.log" &
-server_pids="$server_pids $!"
-wait_for -s "$work/openbox.ready" openbox "$work/openbox.log"
 echo "== $test_binary on Xvfb $display with openbox"
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" &
 wait_for_test $!

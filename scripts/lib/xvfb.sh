@@ -7,10 +7,13 @@
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]   # sets and exports DISPLAY, sets XVFB_PID
 #   ...
 #   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
+#   openbox_start                     # the openbox window manager on it, once it manages
+#                                     # the screen; sets OPENBOX_PID; xvfb_stop ends it too
 # Xvfb picks a free display itself (-displayfd) and writes its number once it takes
 # clients, so that two scripts started at once never share a server.
 
 XVFB_PID=""
+OPENBOX_PID=""
 XVFB_DIR=""
 XVFB_OUTER_DISPLAY=""
 
@@ -36,7 +39,27 @@ xvfb_start() {
     export DISPLAY
 }
 
+openbox_start() {
+    openbox --sm-disable --startup "sh -c 'echo ready > $XVFB_DIR/openbox.ready'" 2>"$XVFB_DIR/openbox.log" &
+    OPENBOX_PID=$!
+    xvfb_i=0
+    until [ -s "$XVFB_DIR/openbox.ready" ]; do
+        xvfb_i=$((xvfb_i + 1))
+        if [ "$xvfb_i" -gt 100 ] || ! kill -0 "$OPENBOX_PID" 2>/dev/null; then
+            echo "openbox did not start:" >&2
+            cat "$XVFB_DIR/openbox.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 xvfb_stop() {
+    if [ -n "$OPENBOX_PID" ]; then
+        kill "$OPENBOX_PID" 2>/dev/null || true
+        wait "$OPENBOX_PID" 2>/dev/null || true
+        OPENBOX_PID=""
+    fi
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true

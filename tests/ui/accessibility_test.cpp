@@ -9,6 +9,7 @@
 
 #include "aboutbox.h"
 #include "colours.h"
+#include "form1.h"
 #include "form2.h"
 #include "radixel_config.h"
 #include "svg_picture.h"
@@ -22,12 +23,12 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <memory>
 
 using radixel::Aboutbox;
+using radixel::Form1;
 using radixel::Form2;
 using radixel::TradeMark;
 
@@ -60,7 +61,8 @@ private slots:
     void titlePictureHasTheFocusAndTheWayOn();
     void titlePressActionDoesWhatALeftClickDoes();
     void aboutBoxIsHeardWhole();
-    void f10OpensTheHelpWindowsMenuBar();
+    void f10OpensTheMenuBar_data();
+    void f10OpensTheMenuBar();
     void handShowsAFocusMark_data();
     void handShowsAFocusMark();
     void announcementKeepsTheFocusAndShowsNothing();
@@ -106,18 +108,34 @@ void AccessibilityTest::aboutBoxIsHeardWhole()
         QCOMPARE(Accessible(rule)->role(), QAccessible::Separator);
 }
 
-void AccessibilityTest::f10OpensTheHelpWindowsMenuBar()
+void AccessibilityTest::f10OpensTheMenuBar_data()
 {
-    Form2 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *view = form.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
-    QCOMPARE(QApplication::focusWidget(), view);
-    QTest::keyClick(view, Qt::Key_F10);
-    QVERIFY(MenuBarOpen(&form));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), view);
-    QVERIFY(form.isVisible());
+    QTest::addColumn<bool>("converter");
+    QTest::newRow("converter window") << true;
+    QTest::newRow("help window") << false;
+}
+
+// F10 hands the keyboard to the menu bar and a second F10 or Escape gives it back to
+// the control that had it; F10 never reaches a field.
+void AccessibilityTest::f10OpensTheMenuBar()
+{
+    QFETCH(bool, converter);
+    std::unique_ptr<QWidget> window;
+    if (converter)
+        window = std::make_unique<Form1>();
+    else
+        window = std::make_unique<Form2>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    for (Qt::Key back : {Qt::Key_Escape, Qt::Key_F10}) {
+        QTest::keyClick(focused, Qt::Key_F10);
+        QVERIFY(MenuBarOpen(window.get()));
+        QTest::keyClick(QApplication::focusWidget(), back);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+    QVERIFY(window->isVisible());
 }
 
 void AccessibilityTest::handShowsAFocusMark_data()

@@ -86,16 +86,26 @@ def run(binary):
     def heard(event):
         descriptions.append("description of %r: %r" % (event.source.name, event.source.description))
 
+    def shown(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            descriptions.append("notification %r" % event.source.name)
+
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([binary], env=env)
     out = []
     try:
         title = window(program.pid, "Trade Mark")
         out += ["# The title window"] + dump(title)
-        wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^Trade Mark$"], check=True,
-                             capture_output=True, text=True).stdout.split()[0]
-        xdotool("mousemove", "--window", wid, "320", "240", "click", "1")
+        # The way on for any assistive tool: the picture's action that does what a click does.
+        picture = title[0]
+        actions = picture.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        out += ["actions of %r: %s" % (picture.name, ", ".join(names))]
+        if "Press" not in names:
+            fail("the title picture offers no Press action")
+        actions.doAction(names.index("Press"))
 
         form = window(program.pid, "Radixel ")
         out += ["# The converter window"] + dump(form)

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessibility.h"
 #include "grabbed_pixels.h"
 #include "program_icon.h"
 
@@ -69,8 +70,10 @@ private slots:
 
     void layout();
     void focusOrderAndAccessibility();
-    void overflowIsDescribedOnTheFieldTypedInto_data();
-    void overflowIsDescribedOnTheFieldTypedInto();
+    void descriptionsFollowWhatTheFieldsShow_data();
+    void descriptionsFollowWhatTheFieldsShow();
+    void enterAnnouncesTheOtherFields_data();
+    void enterAnnouncesTheOtherFields();
 
 private:
     QLineEdit *field(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
@@ -290,6 +293,7 @@ void Form1Test::keysThatDoNotTrigger_data()
     QTest::newRow("Delete with its X11 character") << int(Qt::Key_Delete) << "\x7f";
     QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t";
     QTest::newRow("F2") << int(Qt::Key_F2) << QString();
+    QTest::newRow("F10, which opens the menu bar") << int(Qt::Key_F10) << QString();
     QTest::newRow("Shift") << int(Qt::Key_Shift) << QString();
     QTest::newRow("Control") << int(Qt::Key_Control) << QString();
 }
@@ -524,47 +528,92 @@ void Form1Test::focusOrderAndAccessibility()
     for (const auto &p : pairs) {
         auto *label = m_form->findChild<QLabel *>(QLatin1String(p.label));
         QCOMPARE(label->buddy(), static_cast<QWidget *>(field(p.field)));
+        // Screen readers name the field after the label's name, not its shown text.
+        QCOMPARE(label->accessibleName(), QString::fromLatin1(p.name));
         QCOMPARE(field(p.field)->accessibleName(), QString::fromLatin1(p.name));
         QCOMPARE(field(p.field)->accessibleDescription(), QString::fromLatin1(p.description));
         QVERIFY(field(p.field)->maxLength() > 1'000'000);
     }
 }
 
-void Form1Test::overflowIsDescribedOnTheFieldTypedInto_data()
+void Form1Test::descriptionsFollowWhatTheFieldsShow_data()
+{
+    // Entries made one after the other, each "field=text" and Enter.
+    QTest::addColumn<QStringList>("entries");
+    // Text1 to Text4's descriptions after the last entry.
+    QTest::addColumn<QStringList>("descriptions");
+
+    const QString bit = QStringLiteral("The first bit is at the right end.");
+    const QString octal = "Octal Number: " + kOctalOverflow + ".";
+    const QString hex = "Hexadecimal Number: " + kHexOverflow + ".";
+    const QString both = octal + " " + hex;
+    QTest::newRow("decimal above the limit") << QStringList{"Text1=2147483648"}
+                                             << QStringList{both, hex, octal, bit + " " + both};
+    QTest::newRow("octal above the limit") << QStringList{"Text2=20000000000"} << QStringList{hex, hex, "", bit + " " + hex};
+    QTest::newRow("hexadecimal above the limit") << QStringList{"Text3=80000000"}
+                                                 << QStringList{octal, "", octal, bit + " " + octal};
+    QTest::newRow("binary above the limit") << QStringList{"Text4=1" + Zeros(31)}
+                                            << QStringList{both, hex, octal, bit + " " + both};
+    QTest::newRow("decimal above the limit, then binary within")
+        << QStringList{"Text1=4294967296", "Text4=1010"} << QStringList{"", "", "", bit};
+    QTest::newRow("octal above the limit, then decimal within")
+        << QStringList{"Text2=77777777777", "Text1=7"} << QStringList{"", "", "", bit};
+}
+
+// A screen reader hears a field's description when the field takes the focus: it
+// tells of the overflow messages that the other fields show now, never of earlier ones.
+void Form1Test::descriptionsFollowWhatTheFieldsShow()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, descriptions);
+    for (const QString &entry : entries) {
+        QLineEdit *target = field(entry.section(u'=', 0, 0).toLatin1().constData());
+        target->setFocus();
+        target->setText(entry.section(u'=', 1));
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    const QStringList described = {field("Text1")->accessibleDescription(), field("Text2")->accessibleDescription(),
+                                   field("Text3")->accessibleDescription(), field("Text4")->accessibleDescription()};
+    QCOMPARE(described, descriptions);
+}
+
+void Form1Test::enterAnnouncesTheOtherFields_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("entered");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("within");
+    QTest::addColumn<QString>("heard");
 
-    const QString both = "Octal Number: " + kOctalOverflow + ". Hexadecimal Number: " + kHexOverflow + ".";
-    QTest::newRow("decimal") << "Text1" << "2147483648" << both << "7";
-    QTest::newRow("octal") << "Text2" << "20000000000" << "Hexadecimal Number: " + kHexOverflow + "." << "7";
-    QTest::newRow("hexadecimal") << "Text3" << "80000000" << "Octal Number: " + kOctalOverflow + "." << "7";
-    QTest::newRow("binary") << "Text4" << "1" + Zeros(31)
-                            << "The first bit is at the right end. " + both << "1";
+    QTest::newRow("decimal 255") << "Text1" << "255" << "Octal 377, hexadecimal FF, binary 11111111";
+    QTest::newRow("decimal 0") << "Text1" << "0" << "Octal 0, hexadecimal 0, binary 0";
+    QTest::newRow("decimal above the limit")
+        << "Text1" << "2147483648" << "Octal " + kOctalOverflow + ", hexadecimal " + kHexOverflow + ", binary 1" + Zeros(31);
+    QTest::newRow("octal 377, the decimal without its sign blank") << "Text2" << "377"
+                                                                   << "Decimal 255, hexadecimal FF, binary 11111111";
+    QTest::newRow("hexadecimal above the limit")
+        << "Text3" << "FFFFFFFF" << "Decimal 4294967295, octal " + kOctalOverflow + ", binary " + Ones(32);
+    QTest::newRow("binary 1010") << "Text4" << "1010" << "Decimal 10, octal 12, hexadecimal A";
 }
 
-// A screen reader hears the focused field: its description tells of the overflow
-// messages while the conversions write them. (tests/atspi_check.py hears it change.)
-void Form1Test::overflowIsDescribedOnTheFieldTypedInto()
+// Enter has the results heard at once; the keys before it announce nothing.
+void Form1Test::enterAnnouncesTheOtherFields()
 {
-    QFETCH(QString, description);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt's announcement event carries the message: no notification to read it from");
+#endif
     QFETCH(QString, name);
     QFETCH(QString, entered);
-    QFETCH(QString, within);
+    QFETCH(QString, heard);
+    const auto announced = [this]() -> QString {
+        auto *notification = m_form->findChild<radixel::Announcer *>();
+        return notification ? notification->accessibleName() : QString();
+    };
     QLineEdit *target = field(name.toLatin1().constData());
-    const QString before = target->accessibleDescription();
     target->setFocus();
-    target->setText(entered);
+    QTest::keyClicks(target, entered);
+    QCOMPARE(announced(), QString());
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(target->accessibleDescription(), description);
-    QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(target->accessibleDescription(), description);
-
-    target->setText(within);
-    QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(target->accessibleDescription(), before);
+    QCOMPARE(announced(), heard);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
 }
 
 QTEST_MAIN(Form1Test)

@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "aboutbox.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "conversion.h"
 #include "entry_field.h"
@@ -34,6 +35,8 @@ constexpr int kOuterWidthTwips = 8580;
 constexpr int kOuterHeightTwips = 3420;
 const QColor kWindowBlue(0, 0, 192);
 const QColor kCaptionText(255, 255, 255);
+// What the hand is heard as: what it points at.
+constexpr char kHandName[] = "Points at the first bit, at the right end of the binary number";
 
 QFont CaptionFont()
 {
@@ -63,6 +66,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         ShapeForm1Field(entry, kForm1Fields[i], dpi);
         const auto which = static_cast<Field>(i);
         connect(entry, &EntryField::characterKeyPressed, this, [this, which] { textKeyPress(which); });
+        connect(entry, &QLineEdit::returnPressed, this, [this, which] { textReturnPressed(which); });
         m_fields[i] = entry;
     }
 
@@ -75,6 +79,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
         palette.setColor(QPalette::WindowText, kCaptionText);
         caption->setPalette(palette);
         caption->setBuddy(m_fields[i]);
+        // Screen readers name a field after its caption: the field's name, not the caption's layout.
+        caption->setAccessibleName(AccessibleName(kForm1Fields[i]));
         caption->move(TwipsPoint(dpi, row.left, row.top));
         caption->adjustSize();
     }
@@ -83,7 +89,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(TwipsRect(dpi, 6600, 1920, 480, 480));
     picture->setFocusPolicy(Qt::TabFocus);
-    picture->setAccessibleName(QStringLiteral("Hand pointing at the first bit"));
+    picture->setAccessibleName(QString::fromLatin1(kHandName));
 
     setTabOrder(field(Field::Decimal), field(Field::Octal));
     setTabOrder(field(Field::Octal), field(Field::Hex));
@@ -109,6 +115,7 @@ void Form1::loadFonts()
 void Form1::createMenus()
 {
     QMenuBar *bar = menuBar();
+    OpenMenuBarWithF10(bar);
     QAction *exitAction = bar->addAction(QStringLiteral("E&xit"));
     exitAction->setObjectName(QStringLiteral("Exit"));
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
@@ -146,18 +153,27 @@ void Form1::aboutClick()
 
 void Form1::textKeyPress(Field typedInto)
 {
-    applyWrites(typedInto, FieldSequence(typedInto, Utf16View(field(typedInto)->text()), m_workingValue));
+    applyWrites(FieldSequence(typedInto, Utf16View(field(typedInto)->text()), m_workingValue));
 }
 
-void Form1::applyWrites(Field typedInto, const FieldWrites &writes)
+void Form1::textReturnPressed(Field typedInto)
+{
+    std::array<QString, 4> shown;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = m_fields[i]->text();
+    Announce(this, ResultAnnouncement(typedInto, shown));
+}
+
+void Form1::applyWrites(const FieldWrites &writes)
 {
     for (const FieldWrite &write : writes)
         field(write.field)->setText(ToQString(write.text.view()));
-    // Set only on a change, which a screen reader announces.
-    EntryField *typed = field(typedInto);
-    const QString description = DescriptionAfterWrites(typedInto, writes);
-    if (typed->accessibleDescription() != description)
-        typed->setAccessibleDescription(description);
+    // Set only on a change, which a screen reader is told of.
+    const std::array<QString, 4> descriptions = DescriptionsAfterWrites(writes);
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        if (m_fields[i]->accessibleDescription() != descriptions[i])
+            m_fields[i]->setAccessibleDescription(descriptions[i]);
+    }
 }
 
 } // namespace radixel

@@ -34,8 +34,10 @@ private:
 
     // Runs the field's sequence on its text as it stood before the key.
     void textKeyPress(Field typedInto);
-    // Writes the texts in order; the field typed into describes the overflow messages among them.
-    void applyWrites(Field typedInto, const FieldWrites &writes);
+    // After Enter has converted the field: the other fields' contents, heard.
+    void textReturnPressed(Field typedInto);
+    // Writes the texts in order, then the four fields' descriptions.
+    void applyWrites(const FieldWrites &writes);
 
     EntryField *field(Field which) const { return m_fields[static_cast<std::size_t>(which)]; }
 

@@ -8,6 +8,7 @@
 #include "text_bridge.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 namespace radixel {
 
@@ -32,18 +33,49 @@ void ShapeForm1Field(QLineEdit *field, const FieldRow &row, Dpi dpi)
         field->setAccessibleDescription(QString::fromLatin1(row.accessibleDescription));
 }
 
-QString DescriptionAfterWrites(Field typedInto, const FieldWrites &writes)
+std::array<QString, 4> DescriptionsAfterWrites(const FieldWrites &writes)
 {
-    QString description = QString::fromLatin1(Form1FieldRow(typedInto).accessibleDescription);
-    for (const FieldWrite &write : writes) {
-        if (!write.overflow)
-            continue;
-        if (!description.isEmpty())
-            description += u' ';
-        description += AccessibleName(Form1FieldRow(write.field)) + QStringLiteral(": ") + ToQString(write.text.view())
-                       + u'.';
+    // A field written twice shows its last text.
+    std::array<const FieldWrite *, 4> shown{};
+    for (const FieldWrite &write : writes)
+        shown[static_cast<std::size_t>(write.field)] = &write;
+
+    std::array<QString, 4> descriptions;
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        QString description = QString::fromLatin1(kForm1Fields[i].accessibleDescription);
+        for (std::size_t other = 0; other < shown.size(); ++other) {
+            if (other == i || !shown[other] || !shown[other]->overflow)
+                continue;
+            if (!description.isEmpty())
+                description += u' ';
+            description += AccessibleName(kForm1Fields[other]) + QStringLiteral(": ")
+                           + ToQString(shown[other]->text.view()) + u'.';
+        }
+        descriptions[i] = description;
     }
-    return description;
+    return descriptions;
+}
+
+QString ResultAnnouncement(Field typedInto, const std::array<QString, 4> &shown)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto field = static_cast<Field>(i);
+        if (field == typedInto)
+            continue;
+        // The notation: the first word of the field's name.
+        QString part = AccessibleName(kForm1Fields[i]).section(u' ', 0, 0);
+        part = parts.isEmpty() ? part : part.toLower();
+        QString text = shown[i].trimmed();
+        if (field == Field::Binary) {
+            qsizetype zeros = 0;
+            while (zeros + 1 < text.size() && text[zeros] == u'0')
+                ++zeros;
+            text.remove(0, zeros);
+        }
+        parts << (text.isEmpty() ? part : part + u' ' + text);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace radixel

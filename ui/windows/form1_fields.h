@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -68,9 +69,15 @@ QFont FieldFont(const FieldRow &row);
 // converter's fields, which the key-press benchmark's plain line edits share.
 void ShapeForm1Field(QLineEdit *field, const FieldRow &row, Dpi dpi);
 
-// The description of the field typed into once a key press has made its writes: its
-// own description, then each overflow message written, after its field's name. A
-// screen reader hears the focused field, and hears this change.
-QString DescriptionAfterWrites(Field typedInto, const FieldWrites &writes);
+// Text1 to Text4's accessible descriptions once a key press has made its writes, by
+// Field: each field's own description, then every overflow message that another
+// field now shows, after that field's name. Every sequence writes all three fields
+// besides the one typed into, so these follow from what the fields show.
+std::array<QString, 4> DescriptionsAfterWrites(const FieldWrites &writes);
+
+// What Enter in a field has the screen reader say: the other fields' contents in
+// field order, each after its notation in words, without the decimal's sign blank or
+// the binary's leading zeros. For example "Octal 377, hexadecimal FF, binary 11111111".
+QString ResultAnnouncement(Field typedInto, const std::array<QString, 4> &shown);
 
 } // namespace radixel
