@@ -17,6 +17,21 @@ OPENBOX_PID=""
 XVFB_DIR=""
 XVFB_OUTER_DISPLAY=""
 
+# xvfb_wait_ready FILE PID NAME LOG: waits up to ten seconds for FILE to fill while
+# PID runs; else shows NAME's LOG and fails.
+xvfb_wait_ready() {
+    xvfb_i=0
+    until [ -s "$1" ]; do
+        xvfb_i=$((xvfb_i + 1))
+        if [ "$xvfb_i" -gt 100 ] || ! kill -0 "$2" 2>/dev/null; then
+            echo "$3 did not start:" >&2
+            cat "$4" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 # shellcheck disable=SC2120 # the screen is optional
 xvfb_start() {
     XVFB_OUTER_DISPLAY=${DISPLAY-}
@@ -24,17 +39,10 @@ xvfb_start() {
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
         3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
     XVFB_PID=$!
-    xvfb_i=0
-    until [ -s "$XVFB_DIR/display" ]; do
-        xvfb_i=$((xvfb_i + 1))
-        if [ "$xvfb_i" -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-            echo "Xvfb did not start:" >&2
-            cat "$XVFB_DIR/log" >&2
-            xvfb_stop
-            return 1
-        fi
-        sleep 0.1
-    done
+    xvfb_wait_ready "$XVFB_DIR/display" "$XVFB_PID" Xvfb "$XVFB_DIR/log" || {
+        xvfb_stop
+        return 1
+    }
     DISPLAY=":$(cat "$XVFB_DIR/display")"
     export DISPLAY
 }
@@ -42,16 +50,7 @@ xvfb_start() {
 openbox_start() {
     openbox --sm-disable --startup "sh -c 'echo ready > $XVFB_DIR/openbox.ready'" 2>"$XVFB_DIR/openbox.log" &
     OPENBOX_PID=$!
-    xvfb_i=0
-    until [ -s "$XVFB_DIR/openbox.ready" ]; do
-        xvfb_i=$((xvfb_i + 1))
-        if [ "$xvfb_i" -gt 100 ] || ! kill -0 "$OPENBOX_PID" 2>/dev/null; then
-            echo "openbox did not start:" >&2
-            cat "$XVFB_DIR/openbox.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
+    xvfb_wait_ready "$XVFB_DIR/openbox.ready" "$OPENBOX_PID" openbox "$XVFB_DIR/openbox.log"
 }
 
 xvfb_stop() {

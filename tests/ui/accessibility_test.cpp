@@ -116,7 +116,7 @@ void AccessibilityTest::f10OpensTheMenuBar_data()
 }
 
 // F10 hands the keyboard to the menu bar and a second F10 or Escape gives it back to
-// the control that had it; F10 never reaches a field.
+// the control that had it.
 void AccessibilityTest::f10OpensTheMenuBar()
 {
     QFETCH(bool, converter);
