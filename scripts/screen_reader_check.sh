@@ -22,6 +22,7 @@ if [ "${1-}" = "--in-session" ]; then
     children=""
     # Orca may hang on the way out of a session whose programs are gone: two seconds,
     # then it is killed.
+    # shellcheck disable=SC2317 # run by the EXIT trap
     stop_children() {
         for pid in $children; do
             kill "$pid" 2>/dev/null || true
@@ -112,7 +113,7 @@ if [ "${1-}" = "--in-session" ]; then
         while :; do
             heard_since "$mark" >"$work/heard"
             missing=$(phrases_heard "$expected" no)
-            [ -n "$missing" ] && [ "$i" -lt 100 ] || break
+            if [ -z "$missing" ] || [ "$i" -ge 100 ]; then break; fi
             i=$((i + 1))
             sleep 0.1
         done
