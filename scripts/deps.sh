@@ -21,7 +21,6 @@ for_build make cmake g++                      # the build
 for_build qt6-base-dev qt6-svg-dev            # Qt Widgets and Svg
 for_build qt6-qpa-plugins                     # the xcb platform plugin the program runs on
 for_build fonts-liberation2 fonts-dejavu-core # the windows' fonts and their fallback
-for_build librsvg2-bin                        # rsvg-convert: the PNG icons from the SVG one
 
 for_test libgtest-dev                        # the core and RTF tests
 for_test libbenchmark-dev                    # the benchmarks, built with the suite
@@ -29,7 +28,7 @@ for_test pkgconf libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev # startup_benc
 for_test xvfb xdotool                        # the installed program's title window, on an X server
 for_test desktop-file-utils appstream man-db # the install check's validators
 for_test dpkg-dev                            # dpkg-parsechangelog: the package version in the install check
-for_test librsvg2-bin                        # the installed icons
+for_test librsvg2-bin                        # rsvg-convert: the installed PNG icons (install check, package)
 
 for_ci clang-14 libclang-rt-14-dev            # the fuzz targets (libFuzzer)
 for_ci llvm-14                                # llvm-profdata-14 and llvm-cov-14: coverage

@@ -3,17 +3,24 @@
 
 #pragma once
 
+#include <QMap>
+#include <QString>
+
 class QIcon;
-class QString;
 
 namespace radixel {
 
 // The drawing of the program icon, an SVG resource.
 QString ProgramIconFile();
 
+// The icon's drawings for small sizes, each on its own pixel grid, by size in
+// pixels: the resources icons/N.svg.
+QMap<int, QString> ProgramIconGridFiles();
+
 // The program icon, made on first use and shared by every window that shows it:
 // copies share its pictures, so opening a window adds nothing to the pixmap cache.
-// Drawn from its SVG at each size and scale asked for. Needs the application object.
+// Drawn from its SVGs at each size and scale asked for, from the small sizes' own
+// drawings where the size in pixels has one. Needs the application object.
 const QIcon &ProgramIcon();
 
 } // namespace radixel

@@ -33,21 +33,26 @@ QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio
     return pixmap;
 }
 
-SvgIconEngine::SvgIconEngine(QString file) : m_file(std::move(file)) {}
+SvgIconEngine::SvgIconEngine(QString file, QMap<int, QString> gridFiles)
+    : m_file(std::move(file)), m_gridFiles(std::move(gridFiles))
+{
+}
 
 SvgIconEngine::~SvgIconEngine() = default;
 
-QSvgRenderer &SvgIconEngine::renderer()
+QSvgRenderer &SvgIconEngine::renderer(QSize pixels)
 {
-    if (!m_renderer)
-        m_renderer = std::make_unique<QSvgRenderer>(m_file);
-    return *m_renderer;
+    const int grid = pixels.width() == pixels.height() && m_gridFiles.contains(pixels.width()) ? pixels.width() : 0;
+    std::unique_ptr<QSvgRenderer> &renderer = m_renderers[grid];
+    if (!renderer)
+        renderer = std::make_unique<QSvgRenderer>(grid ? m_gridFiles.value(grid) : m_file);
+    return *renderer;
 }
 
 // Every mode and state shows the same drawing: window icons are never disabled.
 void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
 {
-    renderer().render(painter, rect);
+    renderer(rect.size()).render(painter, rect);
 }
 
 QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
@@ -57,7 +62,7 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
     const QPair<int, int> key(size.width(), size.height());
     auto found = m_pixmaps.constFind(key);
     if (found == m_pixmaps.constEnd())
-        found = m_pixmaps.insert(key, QPixmap::fromImage(RenderedImage(renderer(), size)));
+        found = m_pixmaps.insert(key, QPixmap::fromImage(RenderedImage(renderer(size), size)));
     return *found;
 }
 
@@ -68,7 +73,7 @@ QSize SvgIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 
 QIconEngine *SvgIconEngine::clone() const
 {
-    return new SvgIconEngine(m_file);
+    return new SvgIconEngine(m_file, m_gridFiles);
 }
 
 QString SvgIconEngine::key() const

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QSvgRenderer;
@@ -20,12 +21,14 @@ namespace radixel {
 // the drawing leaves the ground. Reads the file itself: no image-format plugin.
 QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio);
 
-// An icon drawn from an SVG file at each size asked for, parsed on first use.
-// Offers no fixed sizes, so that window systems ask for the sizes they show.
+// An icon drawn from SVG files at each size asked for, each parsed on first use: the
+// drawing made for a pixel size where there is one (drawn on that size's own pixel
+// grid), the main drawing at every other size. Offers no fixed sizes, so that window
+// systems ask for the sizes they show.
 class SvgIconEngine final : public QIconEngine
 {
 public:
-    explicit SvgIconEngine(QString file);
+    explicit SvgIconEngine(QString file, QMap<int, QString> gridFiles = {});
     ~SvgIconEngine() override;
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
@@ -36,10 +39,14 @@ public:
     bool isNull() override;
 
 private:
-    QSvgRenderer &renderer();
+    // The renderer of the drawing for a size in pixels.
+    QSvgRenderer &renderer(QSize pixels);
 
     QString m_file;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    // Square pixel size -> the drawing made for it.
+    QMap<int, QString> m_gridFiles;
+    // By the drawing's grid size; 0 for the main drawing.
+    std::map<int, std::unique_ptr<QSvgRenderer>> m_renderers;
     // One picture per pixel size: a window icon asks for the same sizes again.
     QMap<QPair<int, int>, QPixmap> m_pixmaps;
 };

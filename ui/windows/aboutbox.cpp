@@ -75,7 +75,7 @@ Aboutbox::Aboutbox(QWidget *parent)
         label->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
     }
 
-    auto *pic = new SvgPicture(ProgramIconFile(), QSize(32, 32), this);
+    auto *pic = new SvgPicture(ProgramIcon(), QSize(32, 32), this);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(TwipsRect(dpi, 120, 240, 480, 480));
     FillBackground(pic, kPictureGround);

@@ -22,14 +22,28 @@ SvgPicture::SvgPicture(QString file, QSize imageSize, QWidget *parent)
     : QLabel(parent), m_file(std::move(file)), m_imageSize(imageSize)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(RenderSvg(m_file, m_imageSize, devicePixelRatioF()));
+    setPixmap(render());
+}
+
+SvgPicture::SvgPicture(QIcon icon, QSize imageSize, QWidget *parent)
+    : QLabel(parent), m_icon(std::move(icon)), m_imageSize(imageSize)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(render());
+}
+
+QPixmap SvgPicture::render() const
+{
+    if (m_icon.isNull())
+        return RenderSvg(m_file, m_imageSize, devicePixelRatioF());
+    return m_icon.pixmap(m_imageSize, devicePixelRatioF());
 }
 
 void SvgPicture::paintEvent(QPaintEvent *event)
 {
     // Drawn again when the window has moved to a screen of another scale.
     if (pixmap().devicePixelRatio() != devicePixelRatioF())
-        setPixmap(RenderSvg(m_file, m_imageSize, devicePixelRatioF()));
+        setPixmap(render());
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
