@@ -152,17 +152,16 @@ start=$(now)
 in_fresh "make run" >"$log" 2>&1 &
 step_pid=$!
 window=""
-while kill -0 "$step_pid" 2>/dev/null; do
+# An hour at most: installing and building take minutes.
+while kill -0 "$step_pid" 2>/dev/null && [ $(($(now) - start)) -lt 3600 ]; do
     window=$(xdotool search --onlyvisible --name '^Trade Mark$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.5
 done
 seconds=$(($(now) - start))
 if [ -z "$window" ]; then
-    wait "$step_pid" || true
-    step_pid=""
     tail -n 40 "$log"
-    echo "make run ended without showing the title window" >&2
+    echo "make run showed no title window (ended, or an hour passed)" >&2
     exit 1
 fi
 program=$(xdotool getwindowpid "$window")
