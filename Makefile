@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # The build's own make runs below this one: no "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run program test build exhaustive bench sanitize fuzz soak coverage deb clean
+.PHONY: run program test build exhaustive bench sanitize fuzz soak coverage deb screenshot clean
 
 run: program
 	./build/default/ui/radixel
@@ -61,6 +61,11 @@ coverage:
 deb:
 	sh scripts/deps.sh ci
 	sh scripts/deb.sh
+
+# The software centre's screenshot: the converter window showing 1234567890, grabbed
+# on the offscreen platform into resources/screenshots/converter.png.
+screenshot: build
+	cmake --build --preset default --target screenshot
 
 clean:
 	rm -rf build

@@ -5,9 +5,9 @@
 # Installs the build into a staging folder and checks the tree as a distribution would:
 # exactly the expected files, each passed by the tool that checks its kind, and the
 # installed program starting up.
-# Usage: install_check.sh BUILD_DIR STAGE_DIR APP_ID "ICON_SIZES" SOURCE_DIR
+# Usage: install_check.sh BUILD_DIR STAGE_DIR APP_ID "ICON_SIZES" SOURCE_DIR SCREENSHOT_TOOL
 set -eu
-build=$1 stage=$2 app_id=$3 sizes=$(echo "$4" | tr ';' ' ') source=$5
+build=$1 stage=$2 app_id=$3 sizes=$(echo "$4" | tr ';' ' ') source=$5 screenshot_tool=$6
 
 fail() { echo "install_check: $*" >&2; exit 1; }
 # Runs a checker that must pass and print nothing.
@@ -68,12 +68,22 @@ package_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 grep -q "<release version=\"$package_version\"" "$metainfo" ||
     fail "metainfo has no release $package_version, the version in debian/changelog"
 
+# The screenshot's size in the metainfo is the converter window's size now, grabbed
+# as `make screenshot` grabs it.
+# Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+declared=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*|\1x\2|p' "$metainfo")
+grab=$stage.grab.png
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$stage.runtime "$screenshot_tool" "$grab" \
+    >/dev/null 2>&1 || fail "the converter window could not be grabbed"
+rm -rf "$stage.runtime"
+[ "$declared" = "$(png_size "$grab")" ] ||
+    fail "metainfo declares a ${declared:-missing} screenshot, the converter window is $(png_size "$grab"): make screenshot"
+
 # Icons: one PNG per size, of that size, beside the SVG they come from.
 for s in $sizes; do
     png=$usr/share/icons/hicolor/${s}x$s/apps/$app_id.png
-    # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
-    dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
-    [ "$dims" = "${s}x$s" ] || fail "$png is $dims, not ${s}x$s"
+    [ "$(png_size "$png")" = "${s}x$s" ] || fail "$png is $(png_size "$png"), not ${s}x$s"
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "scalable icon is no SVG"
 
