@@ -10,18 +10,19 @@
 # Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
 set -eu
 radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
+# shellcheck source=scripts/lib/weston.sh
 . "$(dirname "$0")/lib/weston.sh"
 work=$(mktemp -d)
 trap 'weston_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-weston_start
+weston_start 1280 1024
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # run_one I: the I-th run, its way chosen by I; writes "WAY STATUS MILLISECONDS".
 run_one() {
     case $(($1 % 3)) in
-        0) way=exit ;;
+        0) way='exit' ;;
         1) way=close-converter ;;
         2) way=close-title ;;
     esac
@@ -36,11 +37,11 @@ run_one() {
 # most often when other clients keep the compositor busy.
 i=0
 while [ "$i" -lt "$runs" ]; do
-    batch=""
-    while [ "$i" -lt "$runs" ] && [ "$(echo $batch | wc -w)" -lt "$parallel" ]; do
+    batch="" started=0
+    while [ "$i" -lt "$runs" ] && [ "$started" -lt "$parallel" ]; do
         run_one "$i" &
         batch="$batch $!"
-        i=$((i + 1))
+        i=$((i + 1)) started=$((started + 1))
     done
     for pid in $batch; do wait "$pid"; done
 done

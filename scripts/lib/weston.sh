@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: The Radixel developers
 # SPDX-License-Identifier: MIT
 #

@@ -74,7 +74,7 @@ grep -q "<release version=\"$package_version\"" "$metainfo" ||
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
 declared=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*|\1x\2|p' "$metainfo")
 grab=$stage.grab.png
-env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$stage.runtime "$screenshot_tool" "$grab" \
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$stage.runtime" "$screenshot_tool" "$grab" \
     >/dev/null 2>&1 || fail "the converter window could not be grabbed"
 rm -rf "$stage.runtime"
 [ "$declared" = "$(png_size "$grab")" ] ||
