@@ -3,12 +3,68 @@
 
 #include "entry_field.h"
 
+#include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyleHints>
 
+#include <initializer_list>
 #include <limits>
 
 namespace radixel {
+
+namespace {
+
+bool MatchesAny(const QKeyEvent &event, std::initializer_list<QKeySequence::StandardKey> keys)
+{
+    for (QKeySequence::StandardKey key : keys) {
+        if (event.matches(key))
+            return true;
+    }
+    return false;
+}
+
+// Text that the line edit inserts for a key without Ctrl: printable
+// characters, a surrogate pair among them.
+bool TypesText(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || event.modifiers() & Qt::ControlModifier)
+        return false;
+    const QChar first = text.front();
+    return first.isPrint() || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+bool IsBlinkTimer(QObject *control, int timerId)
+{
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(control->thread());
+    if (!dispatcher)
+        return false;
+    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(control)) {
+        if (timer.timerId == timerId)
+            return timer.interval == QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    }
+    return false;
+}
+
+// The menu item of the line edit's own menu whose text, before its key, is `text`.
+QAction *MenuItem(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool ProducesCharacter(const QKeyEvent &event)
 {
@@ -25,20 +81,247 @@ bool ProducesCharacter(const QKeyEvent &event)
 EntryField::EntryField(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    for (QObject *child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            m_control = child;
+    }
+    if (m_control)
+        m_control->installEventFilter(this);
+    // A new flash time restarts the blink, shown.
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this, [this] { m_caretShown = true; });
+}
+
+bool EntryField::event(QEvent *event)
+{
+    const bool handled = QLineEdit::event(event);
+    // Where the line edit restarts the caret's blink, shown.
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        m_caretShown = true;
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// In a long text a blink that would hide the caret is dropped, so that an
+// idle field repaints nothing.
+bool EntryField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_control || event->type() != QEvent::Timer
+        || !IsBlinkTimer(m_control, static_cast<QTimerEvent *>(event)->timerId()))
+        return QLineEdit::eventFilter(watched, event);
+    if (text().size() < kSteadyCaretLength) {
+        m_caretShown = !m_caretShown;
+        return false;
+    }
+    if (!m_caretShown)
+        showCaret();
+    return true;
+}
+
+// The line edit restarts the blink, shown, on every key release.
+void EntryField::showCaret()
+{
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+    QLineEdit::event(&release);
+    m_caretShown = true;
 }
 
 void EntryField::keyPressEvent(QKeyEvent *event)
 {
     if (ProducesCharacter(*event))
         emit characterKeyPressed();
+    const std::optional<Edit> edit = editOfKey(*event);
+    if (edit && replacedWhole(*edit)) {
+        event->accept();
+        return;
+    }
+    // Any other key inserts or removes a character at most.
+    if (!edit)
+        m_undoSteps += 2;
     QLineEdit::keyPressEvent(event);
+}
+
+// The line edit's own order of bindings: the first that matches decides.
+std::optional<EntryField::Edit> EntryField::editOfKey(const QKeyEvent &event)
+{
+    using Key = QKeySequence::StandardKey;
+    if (isReadOnly() || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return
+        || MatchesAny(event, {Key::Undo, Key::Redo, Key::SelectAll, Key::Copy}))
+        return std::nullopt;
+    if (event.matches(Key::Paste)) {
+        const bool selection = event.key() == Qt::Key_Insert
+                               && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        return selectionReplacedBy(
+            QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+    }
+    if (event.matches(Key::Cut)) {
+        if (!hasSelectedText())
+            return std::nullopt;
+        Edit cut = selectionReplacedBy({});
+        cut.copiesRemoved = true;
+        return cut;
+    }
+    if (event.matches(Key::DeleteEndOfLine))
+        return Edit{cursorPosition(), static_cast<int>(text().size()), {}, true};
+    if (MatchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToEndOfLine,
+                           Key::MoveToEndOfBlock, Key::SelectStartOfLine, Key::SelectStartOfBlock,
+                           Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::MoveToNextChar, Key::SelectNextChar,
+                           Key::MoveToPreviousChar, Key::SelectPreviousChar, Key::MoveToNextWord,
+                           Key::MoveToPreviousWord, Key::SelectNextWord, Key::SelectPreviousWord}))
+        return std::nullopt;
+    if (event.matches(Key::Delete))
+        return hasSelectedText() ? std::optional(selectionReplacedBy({})) : std::nullopt;
+    const bool wordForward = event.matches(Key::DeleteEndOfWord);
+    if (wordForward || event.matches(Key::DeleteStartOfWord)) {
+        if (!hasSelectedText())
+            wordForward ? cursorWordForward(true) : cursorWordBackward(true);
+        return hasSelectedText() ? std::optional(selectionReplacedBy({})) : std::nullopt;
+    }
+    if (event.matches(Key::DeleteCompleteLine))
+        return Edit{0, static_cast<int>(text().size()), {}, true};
+    if (event.key() == Qt::Key_Backspace && !(event.modifiers() & Qt::ControlModifier))
+        return hasSelectedText() ? std::optional(selectionReplacedBy({})) : std::nullopt;
+    if (TypesText(event))
+        return selectionReplacedBy(event.text());
+    return std::nullopt;
+}
+
+EntryField::Edit EntryField::selectionReplacedBy(const QString &insert) const
+{
+    if (hasSelectedText())
+        return {selectionStart(), selectionEnd(), insert};
+    return {cursorPosition(), cursorPosition(), insert};
+}
+
+// Counts an edit's steps generously: a step per character, and one each for
+// the selection and the separator that the history may add.
+bool EntryField::historyHolds(const Edit &edit)
+{
+    // Neither undo nor redo: the history is empty.
+    if (!isUndoAvailable() && !isRedoAvailable())
+        m_undoSteps = 0;
+    return m_undoSteps + (edit.to - edit.from) + edit.insert.size() + 2 <= kUndoSteps;
+}
+
+bool EntryField::replacedWhole(const Edit &edit)
+{
+    if (historyHolds(edit)) {
+        m_undoSteps += (edit.to - edit.from) + edit.insert.size() + 2;
+        return false;
+    }
+    replaceWhole(edit);
+    return true;
+}
+
+void EntryField::replaceWhole(const Edit &edit)
+{
+    const QString old = text();
+    if (edit.copiesRemoved && edit.to > edit.from)
+        QGuiApplication::clipboard()->setText(old.mid(edit.from, edit.to - edit.from));
+    QString changed;
+    changed.reserve(old.size() - (edit.to - edit.from) + edit.insert.size());
+    changed.append(QStringView(old).left(edit.from)).append(edit.insert).append(QStringView(old).mid(edit.to));
+    // Setting the text starts an empty undo history.
+    setText(changed);
+    setCursorPosition(edit.from + static_cast<int>(edit.insert.size()));
+    setModified(true);
+    m_undoSteps = 0;
+    emit textEdited(changed);
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent *event)
 {
     if (!event->commitString().isEmpty())
         emit characterKeyPressed();
+    // Input replaces the selection, which the line edit removes first. While
+    // a composition shows, the text is left to the line edit.
+    const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0
+                       || (!event->preeditString().isEmpty() && event->preeditString() != m_preedit);
+    if (input && hasSelectedText() && m_preedit.isEmpty())
+        replacedWhole(selectionReplacedBy({}));
+    m_undoSteps += event->commitString().size() + 2;
+    m_preedit = event->preeditString();
     QLineEdit::inputMethodEvent(event);
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    const auto takeOver = [](QAction *action, auto click) {
+        if (action) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, action, click);
+        }
+    };
+    takeOver(MenuItem(menu, QLineEdit::tr("Cu&t")), [this] { cutClick(); });
+    takeOver(MenuItem(menu, QLineEdit::tr("&Paste")), [this] { pasteClick(); });
+    // The selection stays as it is while the menu is open.
+    if (hasSelectedText() && !historyHolds(selectionReplacedBy({})))
+        takeOver(MenuItem(menu, QLineEdit::tr("Delete")), [this] { deleteClick(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void EntryField::cutClick()
+{
+    Edit cut = selectionReplacedBy({});
+    cut.copiesRemoved = true;
+    if (hasSelectedText() && !replacedWhole(cut))
+        QLineEdit::cut();
+}
+
+void EntryField::pasteClick()
+{
+    if (!replacedWhole(selectionReplacedBy(QGuiApplication::clipboard()->text())))
+        paste();
+}
+
+void EntryField::deleteClick()
+{
+    if (hasSelectedText())
+        replaceWhole(selectionReplacedBy({}));
+}
+
+// The middle button pastes the mouse selection at the caret, after deselecting.
+void EntryField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && m_preedit.isEmpty()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        const Edit paste{cursorPosition(), cursorPosition(), QGuiApplication::clipboard()->text(QClipboard::Selection)};
+        if (replacedWhole(paste)) {
+            // The rest of the release, without its paste.
+            QMouseEvent rest(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                             Qt::NoButton, event->buttons(), event->modifiers(), event->pointingDevice());
+            QLineEdit::mouseReleaseEvent(&rest);
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dropped from elsewhere goes in where it is dropped, the caret hidden
+// until the field takes the focus again.
+void EntryField::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (!isReadOnly() && !dropped.isNull() && event->source() != this) {
+        const int at = cursorPositionAt(event->position().toPoint());
+        if (!historyHolds({at, at, dropped})) {
+            setCursorPosition(at);
+            QDragLeaveEvent leave;
+            QLineEdit::dragLeaveEvent(&leave);
+            event->acceptProposedAction();
+            replaceWhole({at, at, dropped});
+            return;
+        }
+        m_undoSteps += dropped.size() + 2;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 } // namespace radixel

@@ -5,8 +5,13 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
+class QContextMenuEvent;
+class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace radixel {
 
@@ -17,11 +22,21 @@ bool ProducesCharacter(const QKeyEvent &event);
 
 // A single-line field with no length limit that announces every character
 // key press before the key takes effect. It never alters or cancels the key.
+//
+// Two costs of the line edit are bounded for long texts. Its undo history
+// keeps a step per character inserted or removed and never gives that memory
+// back: an edit that would take the history beyond kUndoSteps replaces the
+// text whole instead, with the same result and an empty history. Each blink
+// of its caret repaints the whole line: from kSteadyCaretLength characters
+// on, the caret stays shown instead.
 class EntryField : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    static constexpr qsizetype kUndoSteps = 1 << 16;
+    static constexpr qsizetype kSteadyCaretLength = 4096;
+
     explicit EntryField(QWidget *parent = nullptr);
 
 signals:
@@ -29,8 +44,46 @@ signals:
     void characterKeyPressed();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // The characters from `from` up to `to` replaced by `insert`, the caret
+    // left after it.
+    struct Edit {
+        int from = 0;
+        int to = 0;
+        QString insert;
+        bool copiesRemoved = false; // to the clipboard, as cut does
+    };
+
+    // The edit the line edit would make for the key, where it can be large.
+    // Selects the word first for the word deletions, as the line edit does.
+    std::optional<Edit> editOfKey(const QKeyEvent &event);
+    Edit selectionReplacedBy(const QString &insert) const;
+    bool historyHolds(const Edit &edit);
+    // Counts the edit against the undo history and returns false if the
+    // history holds it; else makes it by replacing the text and returns true.
+    bool replacedWhole(const Edit &edit);
+    void replaceWhole(const Edit &edit);
+    void cutClick();
+    void pasteClick();
+    void deleteClick();
+    void showCaret();
+
+    // The line edit's text control, which runs the caret's blink timer.
+    QObject *m_control = nullptr;
+    // Steps the undo history holds at most.
+    qsizetype m_undoSteps = 0;
+    // The caret's blink phase, from the last restart of the blink.
+    bool m_caretShown = false;
+    // The composition an input method shows, as its last event set it.
+    QString m_preedit;
 };
 
 } // namespace radixel
