@@ -6,6 +6,8 @@
 
 #include "form1.h"
 
+#include "caret.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -137,6 +139,7 @@ void PasteTest::idleFieldUsesNoProcessor()
     const double share = (ProcessorSeconds() - start) / (wall.elapsed() / 1000.0);
     std::printf("idle: %.2f %% of a core\n", share * 100);
     QVERIFY(field->hasFocus());
+    QVERIFY(CaretDrawn(field));
     QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 % of a core").arg(share * 100)));
 }
 

@@ -108,27 +108,16 @@ bool EntryField::event(QEvent *event)
 }
 
 // In a long text a blink that would hide the caret is dropped, so that an
-// idle field repaints nothing.
+// idle field repaints nothing; one that shows it passes.
 bool EntryField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_control || event->type() != QEvent::Timer
         || !IsBlinkTimer(m_control, static_cast<QTimerEvent *>(event)->timerId()))
         return QLineEdit::eventFilter(watched, event);
-    if (text().size() < kSteadyCaretLength) {
-        m_caretShown = !m_caretShown;
-        return false;
-    }
-    if (!m_caretShown)
-        showCaret();
-    return true;
-}
-
-// The line edit restarts the blink, shown, on every key release.
-void EntryField::showCaret()
-{
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
-    QLineEdit::event(&release);
-    m_caretShown = true;
+    if (m_caretShown && text().size() >= kSteadyCaretLength)
+        return true;
+    m_caretShown = !m_caretShown;
+    return false;
 }
 
 void EntryField::keyPressEvent(QKeyEvent *event)

@@ -74,13 +74,12 @@ private:
     void cutClick();
     void pasteClick();
     void deleteClick();
-    void showCaret();
 
     // The line edit's text control, which runs the caret's blink timer.
     QObject *m_control = nullptr;
     // Steps the undo history holds at most.
     qsizetype m_undoSteps = 0;
-    // The caret's blink phase, from the last restart of the blink.
+    // The caret's blink phase, counted from the last restart of the blink.
     bool m_caretShown = false;
     // The composition an input method shows, as its last event set it.
     QString m_preedit;

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+// The entry field's edits beside a plain line edit's: large ones, which replace
+// the text whole, end exactly where the line edit ends; small ones keep undo.
+// The caret blinks in short texts and stays shown in long ones.
+
+#include "entry_field.h"
+
+#include "caret.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputDevice>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using radixel::EntryField;
+
+namespace {
+
+// Just beyond what the undo history takes in one edit.
+const int kLarge = static_cast<int>(EntryField::kUndoSteps) + 10;
+
+struct State {
+    QString text;
+    int cursor;
+    QString selected;
+    QString clipboard;
+
+    bool operator==(const State &) const = default;
+};
+
+State StateOf(const QLineEdit &field)
+{
+    return {field.text(), field.cursorPosition(), field.selectedText(), QGuiApplication::clipboard()->text()};
+}
+
+char *Describe(const State &state)
+{
+    const auto shown = [](const QString &text) {
+        return text.size() > 20 ? QStringLiteral("%1 characters").arg(text.size()) : '"' + text + '"';
+    };
+    return qstrdup(qPrintable(QStringLiteral("text %1, cursor %2, selected %3, clipboard %4")
+                                  .arg(shown(state.text))
+                                  .arg(state.cursor)
+                                  .arg(shown(state.selected), shown(state.clipboard))));
+}
+
+void Press(QLineEdit *field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = {})
+{
+    QTest::sendKeyEvent(QTest::Click, field, key, text, modifiers);
+}
+
+// A menu item of the field's context menu, chosen.
+void Choose(QLineEdit *field, const QString &item)
+{
+    const QPoint inside(4, field->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == item)
+            action->trigger();
+    }
+    menu->close();
+}
+
+void Drop(QLineEdit *field, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(4, field->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+}
+
+void Commit(QLineEdit *field, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(field, &commit);
+}
+
+using Action = std::function<void(QLineEdit *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+namespace QTest {
+template <>
+char *toString(const State &state)
+{
+    return Describe(state);
+}
+} // namespace QTest
+
+class EntryFieldTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editsEndAsTheLineEditsDo_data();
+    void editsEndAsTheLineEditsDo();
+    void caretBlinksOnlyInShortTexts_data();
+    void caretBlinksOnlyInShortTexts();
+    void caretComesBackWhenTheTextGrowsLong();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    EntryField *m_field = nullptr;
+    QLineEdit *m_plain = nullptr;
+};
+
+void EntryFieldTest::initTestCase()
+{
+    // Qt 6.4 fails on a key release in a line edit there.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && QInputDevice::devices().isEmpty())
+        QSKIP("a Wayland display without a seat takes no keys");
+}
+
+void EntryFieldTest::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_field = new EntryField(m_window.get());
+    m_plain = new QLineEdit(m_window.get());
+    m_plain->setMaxLength(m_field->maxLength());
+    m_field->setGeometry(0, 0, 200, 30);
+    m_plain->setGeometry(0, 40, 200, 30);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void EntryFieldTest::cleanup()
+{
+    m_window.reset();
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+}
+
+void EntryFieldTest::editsEndAsTheLineEditsDo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectFrom"); // the selection's anchor, -1 for none
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<Action>("edit");
+    QTest::addColumn<bool>("keepsUndo");
+
+    const QString big(kLarge, u'7');
+    const QString word = QString(kLarge, u'9') + QStringLiteral(" 12");
+    const Action paste = [](QLineEdit *f) { Press(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); };
+    const Action backspace = [](QLineEdit *f) { Press(f, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); };
+    const Action del = [](QLineEdit *f) { Press(f, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")); };
+    const Action cut = [](QLineEdit *f) { Press(f, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")); };
+    const Action type = [](QLineEdit *f) { Press(f, Qt::Key_5, Qt::NoModifier, QStringLiteral("5")); };
+
+    QTest::newRow("small paste") << "12" << -1 << 1 << "34" << paste << true;
+    QTest::newRow("large paste") << "12" << -1 << 1 << big << paste << false;
+    QTest::newRow("shift+insert pastes") << "12" << -1 << 2 << big
+                                         << Action([](QLineEdit *f) { Press(f, Qt::Key_Insert, Qt::ShiftModifier); })
+                                         << false;
+    QTest::newRow("paste over a large selection") << big + "12" << 0 << kLarge << "3" << paste << false;
+    QTest::newRow("small selection typed over") << "1234" << 1 << 3 << "" << type << true;
+    QTest::newRow("large selection typed over") << big << kLarge << 2 << "" << type << false;
+    QTest::newRow("large selection, backspace") << big + "12" << kLarge + 2 << 1 << "" << backspace << false;
+    QTest::newRow("large selection, delete") << "1" + big << 0 << kLarge << "" << del << false;
+    QTest::newRow("large selection cut") << big << 3 << kLarge << "x" << cut << false;
+    QTest::newRow("small selection cut") << "123456" << 1 << 4 << "x" << cut << true;
+    QTest::newRow("large word before the caret")
+        << word << -1 << kLarge
+        << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_Backspace, Qt::ControlModifier); }) << false;
+    QTest::newRow("large word after the caret")
+        << word << -1 << 0 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_Delete, Qt::ControlModifier); })
+        << false;
+    QTest::newRow("to the end of the line")
+        << big << -1 << 1 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_K, Qt::ControlModifier, "\x0b"); })
+        << false;
+    QTest::newRow("the whole line")
+        << big << -1 << 1 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_U, Qt::ControlModifier, "\x15"); })
+        << false;
+    QTest::newRow("menu paste") << "12" << -1 << 1 << big << Action([](QLineEdit *f) { Choose(f, "&Paste"); })
+                                << false;
+    QTest::newRow("menu cut") << big << 0 << kLarge - 1 << "" << Action([](QLineEdit *f) { Choose(f, "Cu&t"); })
+                              << false;
+    QTest::newRow("menu delete") << big << 0 << kLarge << "" << Action([](QLineEdit *f) { Choose(f, "Delete"); })
+                                 << false;
+    QTest::newRow("small menu delete") << "1234" << 0 << 2 << ""
+                                       << Action([](QLineEdit *f) { Choose(f, "Delete"); }) << true;
+    QTest::newRow("drop") << "12" << -1 << 2 << "" << Action([big](QLineEdit *f) { Drop(f, big); }) << false;
+    QTest::newRow("middle button") << "12" << -1 << 1 << "" << Action([big](QLineEdit *f) {
+        QGuiApplication::clipboard()->setText(big, QClipboard::Selection);
+        QTest::mouseClick(f, Qt::MiddleButton, Qt::NoModifier, QPoint(f->width() - 4, f->height() / 2));
+    }) << false;
+    QTest::newRow("input method over a large selection")
+        << big << 0 << kLarge << "" << Action([](QLineEdit *f) { Commit(f, QStringLiteral("4")); }) << false;
+}
+
+// The same start and the same edit in both: the same text, caret, selection
+// and clipboard after it. A small edit undoes as in the line edit; a large
+// one has dropped the history that would undo it.
+void EntryFieldTest::editsEndAsTheLineEditsDo()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selectFrom);
+    QFETCH(int, cursor);
+    QFETCH(QString, clipboard);
+    QFETCH(Action, edit);
+    QFETCH(bool, keepsUndo);
+    if (QByteArray(QTest::currentDataTag()) == "middle button" && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no mouse selection to paste on this platform");
+
+    State after[2];
+    QLineEdit *const fields[2] = {m_field, m_plain};
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit *field = fields[i];
+        field->setFocus();
+        field->setText(text);
+        if (selectFrom >= 0)
+            field->setSelection(selectFrom, cursor - selectFrom);
+        else
+            field->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(clipboard);
+        edit(field);
+        after[i] = StateOf(*field);
+    }
+    QCOMPARE(after[0], after[1]);
+    if (after[1].text == text)
+        QSKIP("the key edits nothing with this platform's key bindings");
+    m_field->undo();
+    m_plain->undo();
+    QCOMPARE(m_plain->text(), text);
+    if (keepsUndo)
+        QCOMPARE(StateOf(*m_field), StateOf(*m_plain));
+    else
+        QVERIFY(m_field->text() != text);
+}
+
+void EntryFieldTest::caretBlinksOnlyInShortTexts_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("blinks");
+    QTest::newRow("short") << 10 << true;
+    QTest::newRow("long") << int(EntryField::kSteadyCaretLength) << false;
+}
+
+// Looked at every 20 ms over three blink periods of 200 ms.
+void EntryFieldTest::caretBlinksOnlyInShortTexts()
+{
+    QFETCH(int, length);
+    QFETCH(bool, blinks);
+    QGuiApplication::styleHints()->setCursorFlashTime(200);
+    m_field->setFocus();
+    m_field->setText(QString(length, u'7'));
+    QTest::keyClick(m_field, Qt::Key_End);
+    int shown = 0;
+    int hidden = 0;
+    for (int look = 0; look < 30; ++look) {
+        ++(CaretDrawn(m_field) ? shown : hidden);
+        QTest::qWait(20);
+    }
+    QVERIFY(shown > 0);
+    QCOMPARE(hidden > 0, blinks);
+}
+
+// A text that grows long while the caret is in its hidden half: the caret
+// comes back at the next blink and stays.
+void EntryFieldTest::caretComesBackWhenTheTextGrowsLong()
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(200);
+    m_field->setFocus();
+    m_field->setText(QStringLiteral("7"));
+    QTRY_VERIFY_WITH_TIMEOUT(!CaretDrawn(m_field), 1000);
+    m_field->setText(QString(int(EntryField::kSteadyCaretLength), u'7'));
+    QTRY_VERIFY_WITH_TIMEOUT(CaretDrawn(m_field), 1000);
+    for (int look = 0; look < 20; ++look) {
+        QVERIFY(CaretDrawn(m_field));
+        QTest::qWait(20);
+    }
+}
+
+QTEST_MAIN(EntryFieldTest)
+
+#include "entry_field_test.moc"
