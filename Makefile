@@ -19,7 +19,7 @@ program:
 	if [ -f build/default/CMakeCache.txt ]; then cmake -S . -B build/default; else cmake --preset program; fi
 	cmake --build --preset program -j $(JOBS)
 
-# The quick suite: everything but the exhaustive check and the soak test.
+# The quick suite: everything but the exhaustive check and the soak and paste tests.
 test: build
 	ctest --preset default -j $(JOBS)
 

@@ -6,7 +6,7 @@
 // converter's places, fonts and colours, where a key press in one first writes
 // the same texts into the others in the same order, as the converter does. A
 // lone line edit of the typed field's shape that writes nothing is a second
-// baseline. Field lengths 10 to 1000000 characters.
+// baseline. Field lengths 10 to 10000000 characters.
 
 #include "conversion.h"
 #include "form1.h"
@@ -307,17 +307,18 @@ void BM_KeyPress(benchmark::State &state)
 }
 
 // Key presses per repetition, by field length: a press takes from half a
-// millisecond at 10 characters to about a second at 1000000, three per
-// iteration. The longest texts take fewer repetitions of more presses, as
-// filling their fields costs as much as several presses. Multiples of three, so
-// that each window goes first in as many iterations as the others.
+// millisecond at 10 characters to about a second at 1000000 and ten at
+// 10000000, three per iteration. The longest texts take fewer repetitions of
+// more presses, as filling their fields costs as much as several presses.
+// Multiples of three, so that each window goes first in as many iterations as
+// the others.
 struct LengthCase {
     int length;
     int iterations;
     int repetitions; // 0: the command line's
 };
 
-constexpr LengthCase kLengths[] = {{10, 300, 0}, {32767, 21, 0}, {100000, 9, 0}, {1000000, 6, 3}};
+constexpr LengthCase kLengths[] = {{10, 300, 0}, {32767, 21, 0}, {100000, 9, 0}, {1000000, 6, 3}, {10000000, 3, 1}};
 
 constexpr const char *kFieldNames[] = {"decimal", "octal", "hex", "binary"};
 
