@@ -131,7 +131,7 @@ void EntryField::keyPressEvent(QKeyEvent *event)
     }
     // Any other key inserts or removes a character at most.
     if (!edit)
-        m_undoSteps += 2;
+        m_undoSteps += Edit{}.undoSteps();
     QLineEdit::keyPressEvent(event);
 }
 
@@ -187,20 +187,18 @@ EntryField::Edit EntryField::selectionReplacedBy(const QString &insert) const
     return {cursorPosition(), cursorPosition(), insert};
 }
 
-// Counts an edit's steps generously: a step per character, and one each for
-// the selection and the separator that the history may add.
 bool EntryField::historyHolds(const Edit &edit)
 {
     // Neither undo nor redo: the history is empty.
     if (!isUndoAvailable() && !isRedoAvailable())
         m_undoSteps = 0;
-    return m_undoSteps + (edit.to - edit.from) + edit.insert.size() + 2 <= kUndoSteps;
+    return m_undoSteps + edit.undoSteps() <= kUndoSteps;
 }
 
 bool EntryField::replacedWhole(const Edit &edit)
 {
     if (historyHolds(edit)) {
-        m_undoSteps += (edit.to - edit.from) + edit.insert.size() + 2;
+        m_undoSteps += edit.undoSteps();
         return false;
     }
     replaceWhole(edit);
@@ -233,7 +231,7 @@ void EntryField::inputMethodEvent(QInputMethodEvent *event)
                        || (!event->preeditString().isEmpty() && event->preeditString() != m_preedit);
     if (input && hasSelectedText() && m_preedit.isEmpty())
         replacedWhole(selectionReplacedBy({}));
-    m_undoSteps += event->commitString().size() + 2;
+    m_undoSteps += Edit{0, 0, event->commitString()}.undoSteps();
     m_preedit = event->preeditString();
     QLineEdit::inputMethodEvent(event);
 }
@@ -300,15 +298,12 @@ void EntryField::dropEvent(QDropEvent *event)
     const QString dropped = event->mimeData()->text();
     if (!isReadOnly() && !dropped.isNull() && event->source() != this) {
         const int at = cursorPositionAt(event->position().toPoint());
-        if (!historyHolds({at, at, dropped})) {
-            setCursorPosition(at);
+        if (replacedWhole({at, at, dropped})) {
             QDragLeaveEvent leave;
             QLineEdit::dragLeaveEvent(&leave);
             event->acceptProposedAction();
-            replaceWhole({at, at, dropped});
             return;
         }
-        m_undoSteps += dropped.size() + 2;
     }
     QLineEdit::dropEvent(event);
 }

@@ -60,6 +60,10 @@ private:
         int to = 0;
         QString insert;
         bool copiesRemoved = false; // to the clipboard, as cut does
+
+        // Generously: one per character, and one each for the selection and
+        // the separator that the history may add.
+        qsizetype undoSteps() const { return (to - from) + insert.size() + 2; }
     };
 
     // The edit the line edit would make for the key, where it can be large.
