@@ -123,6 +123,7 @@ private slots:
     void caretComesBackWhenTheTextGrowsLong();
 
 private:
+    int m_flashTime = 0;
     std::unique_ptr<QWidget> m_window;
     EntryField *m_field = nullptr;
     QLineEdit *m_plain = nullptr;
@@ -133,6 +134,7 @@ void EntryFieldTest::initTestCase()
     // Qt 6.4 fails on a key release in a line edit there.
     if (QGuiApplication::platformName() == QLatin1String("wayland") && QInputDevice::devices().isEmpty())
         QSKIP("a Wayland display without a seat takes no keys");
+    m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
 }
 
 void EntryFieldTest::init()
@@ -152,7 +154,7 @@ void EntryFieldTest::cleanup()
 {
     m_window.reset();
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime);
 }
 
 void EntryFieldTest::editsEndAsTheLineEditsDo_data()
