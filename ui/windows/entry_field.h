@@ -34,7 +34,9 @@ class EntryField : public QLineEdit
     Q_OBJECT
 
 public:
+    // 1 MiB of the line edit's 16-byte steps.
     static constexpr qsizetype kUndoSteps = 1 << 16;
+    // About where a repaint of the line starts to take over a millisecond.
     static constexpr qsizetype kSteadyCaretLength = 4096;
 
     explicit EntryField(QWidget *parent = nullptr);
