@@ -187,18 +187,14 @@ if [ "${1-}" = "--in-session" ]; then
         while kill -0 "$program" 2>/dev/null; do
             i=$((i + 1))
             if [ "$i" -gt 100 ]; then
-                echo "the program did not end" >&2
+                echo "== the program did not end after the last step"
                 failures=$((failures + 1))
                 break
             fi
             sleep 0.1
         done
     fi
-    if [ "$failures" -gt 0 ]; then
-        echo "screen_reader_check: $failures steps differ from $steps"
-        exit 1
-    fi
-    echo "screen_reader_check: every step as expected"
+    echo "$failures" >"$work/verdict"
     exit 0
 fi
 
@@ -246,8 +242,28 @@ EOF
 xvfb_start
 openbox_start
 
-dbus-run-session -- sh "$0" --in-session "$binary" "$work/steps" "$work" 2>"$work/session.log" || {
-    status=$?
+# The session writes its verdict once the last step is compared; should the session
+# then not end within ten seconds (a screen reader or bus that lingers), it is ended.
+dbus-run-session -- sh "$0" --in-session "$binary" "$work/steps" "$work" 2>"$work/session.log" &
+session=$!
+i=0
+while kill -0 "$session" 2>/dev/null && [ "$i" -lt 100 ]; do
+    if [ -s "$work/verdict" ]; then i=$((i + 1)); fi
+    sleep 0.1
+done
+if kill -0 "$session" 2>/dev/null; then
+    echo "the D-Bus session did not end: ended here" >&2
+    kill "$session" 2>/dev/null || true
+fi
+status=0
+wait "$session" || status=$?
+if [ ! -s "$work/verdict" ]; then
     grep -v "^dbus-daemon" "$work/session.log" >&2 || true
-    exit "$status"
-}
+    exit $((status == 0 ? 1 : status))
+fi
+failures=$(cat "$work/verdict")
+if [ "$failures" -gt 0 ]; then
+    echo "screen_reader_check: $failures differences from $steps_file"
+    exit 1
+fi
+echo "screen_reader_check: every step as expected"
