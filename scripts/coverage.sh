@@ -71,7 +71,7 @@ reached() {
     fi
 }
 echo
-reached rtf/rtf_reader.cpp 0 "++overflow_;" "RTF nesting cap: a group opened past 1024 open groups"
+reached rtf/rtf_reader.cpp 0 "++m_overflow;" "RTF nesting cap: a group opened past 1024 open groups"
 reached rtf/rtf_reader.cpp 2 "a table's group could not be told apart" \
     "RTF font or colour table opened past the nesting cap"
 reached core/number_text.cpp 0 "d.exponent = Saturated(d.exponent + 1);" \
