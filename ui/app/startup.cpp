@@ -7,6 +7,7 @@
 #include "trademark.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace radixel {
@@ -55,6 +56,8 @@ bool Startup::eventFilter(QObject *watched, QEvent *event)
 
 void Startup::titleFirstFrame()
 {
+    // The window system has the frame before the work that follows it begins.
+    QGuiApplication::sync();
     emit titleShown();
     // While the title waits for its click: the converter's first frame then finds its fonts loaded.
     Form1::loadFonts();
