@@ -33,10 +33,10 @@ QString StoredTitleResource(int devicePixelRatio);
 // the resolution. Empty when the picture cannot be stored this way.
 QByteArray EncodeTitlePicture(const QImage &picture, QPointF end, bool withText);
 
-// Copies a stored picture onto an RGB32 image of the same device pixel ratio (and
-// resolution, for a picture with text) that holds all of it and returns true with the drawing position
-// after it; false, leaving the image alone, when the image does not qualify or
-// the resource is missing.
+// Copies a stored picture onto an RGB32 image of the same device pixel ratio
+// (and resolution, for a picture with text) that holds all of it and returns
+// true with the drawing position after it; false, leaving the image alone, when
+// the image does not qualify or the resource is missing.
 bool CopyTitlePicture(const QString &resource, QImage &image, QPointF *end);
 
 // The whole title as RenderTitle draws it in the build's fonts, copied from its
