@@ -49,12 +49,12 @@ def application(pid):
     return None
 
 
-def window(pid, name):
+def window(pid, name, state=pyatspi.STATE_SHOWING):
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
         app = application(pid)
         for child in app or []:
-            if child is not None and child.name == name and child.getState().contains(pyatspi.STATE_SHOWING):
+            if child is not None and child.name == name and child.getState().contains(state):
                 return child
         pump(0.1)
     fail("no window named %r" % name)
@@ -122,10 +122,12 @@ def run(binary):
         xdotool("key", "alt+h", "f")
         out += ["# The help window"] + dump(window(program.pid, "RXHelp"))
         xdotool("key", "alt+x")
+        # The keys go on to the converter once it has the keyboard back.
+        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
         xdotool("key", "alt+h", "a")
         out += ["# The about box"] + dump(window(program.pid, "About Radixel"))
         xdotool("key", "space")
-        window(program.pid, "Radixel ")
+        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
         xdotool("key", "alt+x")
         status = program.wait(timeout=TIMEOUT)
         if status != 0:
