@@ -17,7 +17,7 @@ shift
 project_definitions "$here"
 
 work=$(mktemp -d)
-. "$here/scripts/lib/xvfb.sh"
+. "$here/scripts/lib/display_servers.sh"
 trap 'xvfb_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 xvfb_start

@@ -10,8 +10,8 @@
 # Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
 set -eu
 radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
-# shellcheck source=scripts/lib/weston.sh
-. "$(dirname "$0")/lib/weston.sh"
+# shellcheck source=scripts/lib/display_servers.sh
+. "$(dirname "$0")/lib/display_servers.sh"
 work=$(mktemp -d)
 trap 'weston_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM

@@ -27,7 +27,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 mirror=${FRESH_MACHINE_MIRROR:-http://deb.debian.org/debian}
 commit=$(git -C "$here" rev-parse HEAD)
-. "$here/scripts/lib/xvfb.sh"
+. "$here/scripts/lib/display_servers.sh"
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/radixel-fresh.XXXXXX")
 # A system's root is open to all: apt and man-db drop to users of their own.

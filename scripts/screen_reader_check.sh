@@ -210,7 +210,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 . "$here/scripts/lib/project.sh"
-. "$here/scripts/lib/xvfb.sh"
+. "$here/scripts/lib/display_servers.sh"
 project_definitions "$here"
 
 work=$(mktemp -d)

@@ -109,7 +109,7 @@ wait $pid 2>/dev/null || true
 said=$(grep -v '^This plugin does not support raise()$' "$runtime/stderr" || true)
 [ -z "$said" ] || fail "installed radixel printed: $said"
 
-. "$source/scripts/lib/xvfb.sh"
+. "$source/scripts/lib/display_servers.sh"
 trap 'xvfb_stop; rm -rf "$runtime"' EXIT
 xvfb_start 1024x768x24
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime RADIXEL=$usr/bin/radixel timeout 30 sh -c '

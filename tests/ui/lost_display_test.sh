@@ -7,7 +7,7 @@
 # Usage: lost_display_test.sh path/to/radixel SOURCE_DIR
 set -u
 radixel=$1 source=$2
-. "$source/scripts/lib/xvfb.sh"
+. "$source/scripts/lib/display_servers.sh"
 work=$(mktemp -d)
 mkdir -m 0700 "$work/runtime"
 pid=""
