@@ -57,8 +57,9 @@ coverage:
 	sh scripts/deps.sh ci
 	sh scripts/coverage.sh
 
-# The Debian package, built and checked by lintian, in build/deb/.
-deb:
+# The Debian package, built and checked by lintian, in build/deb/; its compile and
+# link lines are checked against the tested build's.
+deb: build
 	sh scripts/deps.sh ci
 	sh scripts/deb.sh
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 // Bounds checks of the core's in-place storage. They are on where the build
-// defines RADIXEL_CHECKS (every build that carries the suite, the sanitizer and
-// fuzz builds included) and stop the program at a broken bound; without it they
-// compile to nothing, as in the program's release build.
+// defines RADIXEL_CHECKS (every build of the project, the shipped program's
+// included) and stop the program at a broken bound; without it they compile to
+// nothing.
 #if defined(RADIXEL_CHECKS)
 #define RADIXEL_ASSERT(condition) \
     ((condition) ? void(0) : ::radixel::detail::BoundBroken(#condition, __FILE__, __LINE__))

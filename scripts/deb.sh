@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package from a copy of the source tree in build/deb/src, so that
-# the package and the build's leftovers land in build/deb/, then runs lintian on it.
+# the package and the build's leftovers land in build/deb/ (the whole log in
+# build/deb/build.log), checks that the package's compile and link lines are the
+# tested build's (build/default, `make build`), then runs lintian on it.
 set -eu
 cd "$(dirname "$0")/.."
 out=build/deb
@@ -19,7 +21,16 @@ else
     tar --exclude=./build -cf - . | tar -xf - -C "$out/src"
 fi
 
-(cd "$out/src" && dpkg-buildpackage -us -uc -b)
+tested=build/default
+[ -f "$tested/compile_commands.json" ] || { echo "deb.sh: no tested build in $tested: make build" >&2; exit 1; }
+
+# Every command of the build in the log, with its flags.
+(cd "$out/src" && DH_VERBOSE=1 dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 || {
+    tail -40 "$out/build.log" >&2
+    echo "deb.sh: the package build failed; the whole log is $out/build.log" >&2
+    exit 1
+}
+python3 scripts/build_flags.py "$tested" "$(ls -d "$out"/src/obj-*)"
 
 changes=$(ls "$out"/radixel_*.changes)
 lintian --pedantic --fail-on error,warning "$changes"

@@ -16,11 +16,24 @@ for_build() { BUILD="$BUILD $*"; }
 for_test() { TEST="$TEST $*"; }
 for_ci() { CI="$CI $*"; }
 
+# The packages debian/control names in FIELD: the first of alternatives, without
+# versions, architectures, profiles or substitutions (${shlibs:Depends}), and without
+# debhelper-compat, which only the package build needs.
+control_packages() {
+    awk -v field="$1" '
+        /^[^ \t]/ { on = index($0, field ":") == 1; if (on) sub("^" field ":", "") }
+        on { print }' "$(dirname "$0")/../debian/control" |
+        tr ',' '\n' | sed -e 's/|.*//' -e 's/[[(<].*//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
+        grep -v -e '^$' -e '^\$' -e '^debhelper-compat$'
+}
+
 # One line per need, so that each package says why it is here.
-for_build make cmake g++                      # the build
-for_build qt6-base-dev qt6-svg-dev            # Qt Widgets and Svg
-for_build qt6-qpa-plugins                     # the xcb platform plugin the program runs on
-for_build fonts-liberation2 fonts-dejavu-core # the windows' fonts and their fallback
+# shellcheck disable=SC2046 # one word per package
+for_build $(control_packages Build-Depends)   # the build: debian/control's Build-Depends, the one list
+for_build make g++                            # build-essential's, which Build-Depends leaves implied
+# shellcheck disable=SC2046
+for_build $(control_packages Depends) $(control_packages Recommends) # the installed program's run-time
+for_build fonts-dejavu-core                   # the windows' fallback font
 
 for_test libgtest-dev                        # the core and RTF tests
 for_test libbenchmark-dev                    # the benchmarks, built with the suite
@@ -28,13 +41,13 @@ for_test pkgconf libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev # startup_benc
 for_test xvfb xdotool                        # the installed program's title window, on an X server
 for_test desktop-file-utils appstream man-db # the install check's validators
 for_test dpkg-dev                            # dpkg-parsechangelog: the package version in the install check
-for_test librsvg2-bin                        # rsvg-convert: the installed PNG icons (install check, package)
+for_test weston                              # the installed program on Wayland (install check), the layout test
 
 for_ci clang-14 libclang-rt-14-dev            # the fuzz targets (libFuzzer)
 for_ci llvm-14                                # llvm-profdata-14 and llvm-cov-14: coverage
 for_ci debhelper build-essential lintian      # the Debian package and its check
 for_ci reuse git                              # licence of every file; git ls-files
-for_ci openbox weston qt6-wayland             # the layout test on two real display servers
+for_ci openbox                                # the layout test on a window manager
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI
 for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca says, with openbox
 for_ci libao4                                 # libao's null driver: speech that waits for no sound server

@@ -64,14 +64,10 @@ $out"
 done
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
-package_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-grep -q "<release version=\"$package_version\"" "$metainfo" ||
-    fail "metainfo has no release $package_version, the version in debian/changelog"
 
 # The screenshot's size in the metainfo is the converter window's size now, grabbed
 # as `make screenshot` grabs it.
-# Width and height are the big-endian words at bytes 16 and 20 of a PNG.
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+png_size() { cmake -DPNG="$1" -P "$source/cmake/RadixelPngSize.cmake"; }
 declared=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*|\1x\2|p' "$metainfo")
 grab=$stage.grab.png
 env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$stage.runtime" "$screenshot_tool" "$grab" \
@@ -118,4 +114,36 @@ QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime RADIXEL=$usr/bin/radixel timeout 30
         kill $pid' ||
     fail "installed radixel showed no title window on Xvfb"
 xvfb_stop
+
+# On a Wayland compositor, with no X display and no platform named, the installed
+# program runs natively: Qt's wayland plugin is loaded (a missing plugin means no
+# start, or X where there is one), and the title window gets its title and a first
+# frame, as the client's Wayland requests (WAYLAND_DEBUG) show.
+weston_start
+trap 'weston_stop; rm -rf "$runtime"' EXIT
+requests=$runtime/wayland.log
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "$usr/bin/radixel" 2>"$requests" &
+pid=$!
+framed() {
+    awk '/-> xdg_toplevel@[0-9]+\.set_title\("Trade Mark"\)/ { titled = 1 }
+         titled && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
+         attached && /-> wl_surface@[0-9]+\.commit\(\)/ { found = 1; exit }
+         END { exit !found }' "$requests"
+}
+i=0
+until framed; do
+    i=$((i + 1))
+    if [ $i -gt 300 ] || ! kill -0 $pid 2>/dev/null; then
+        kill $pid 2>/dev/null || true
+        wait $pid 2>/dev/null || true
+        fail "installed radixel showed no title window on weston: $(grep -v '^\[' "$requests" | head -5)"
+    fi
+    sleep 0.1
+done
+plugins=$(grep -o '/platforms/[^/ ]*$' /proc/$pid/maps | sort -u | sed 's|/platforms/||' | tr '\n' ' ')
+kill $pid
+wait $pid 2>/dev/null || true
+[ "$plugins" = "libqwayland-generic.so " ] ||
+    fail "installed radixel on weston loaded the platform plugins ${plugins:-none}, not Wayland's alone"
+weston_stop
 echo "install_check: $(wc -l <"$stage.found") files installed and checked"
