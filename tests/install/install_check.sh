@@ -19,7 +19,12 @@ $out"
 }
 
 rm -rf "$stage"
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+# Installing only copies what the build made: cmake says nothing but what it installs.
+installed=$(DESTDIR="$stage" cmake --install "$build" --prefix /usr 2>&1) || fail "cmake --install failed:
+$installed"
+built=$(echo "$installed" | grep -v -e '^-- Install configuration: ' -e '^-- Installing: ' -e '^-- Up-to-date: ' || true)
+[ -z "$built" ] || fail "cmake --install did more than copy:
+$built"
 usr=$stage/usr
 
 # The tree, file for file.
