@@ -61,7 +61,7 @@ coverage:
 # link lines are checked against the tested build's.
 deb: build
 	sh scripts/deps.sh ci
-	sh scripts/deb.sh
+	ctest --preset package
 
 # The software centre's screenshot: the converter window showing 1234567890, grabbed
 # on the offscreen platform into resources/screenshots/converter.png.

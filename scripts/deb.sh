@@ -5,8 +5,12 @@
 # Builds the Debian package from a copy of the source tree in build/deb/src, so that
 # the package and the build's leftovers land in build/deb/ (the whole log in
 # build/deb/build.log), checks that the package's compile and link lines are the
-# tested build's (build/default, `make build`), then runs lintian on it.
+# tested build's (build/default, `make build`, or the folder given), then runs
+# lintian on it.
+# Usage: deb.sh [TESTED_BUILD_DIR]
 set -eu
+tested=$(cd "${1:-$(dirname "$0")/../build/default}" 2>/dev/null && pwd) ||
+    { echo "deb.sh: no tested build in ${1:-build/default}: make build" >&2; exit 1; }
 cd "$(dirname "$0")/.."
 out=build/deb
 rm -rf "$out"
@@ -21,7 +25,6 @@ else
     tar --exclude=./build -cf - . | tar -xf - -C "$out/src"
 fi
 
-tested=build/default
 [ -f "$tested/compile_commands.json" ] || { echo "deb.sh: no tested build in $tested: make build" >&2; exit 1; }
 
 # Every command of the build in the log, with its flags.
