@@ -40,7 +40,7 @@ for_test libbenchmark-dev                    # the benchmarks, built with the su
 for_test pkgconf libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev # startup_bench watches frames
 for_test xvfb xdotool                        # the installed program's title window, on an X server
 for_test desktop-file-utils appstream man-db # the install check's validators
-for_test dpkg-dev                            # dpkg-parsechangelog: debian/changelog against the project (debian_changelog)
+for_test dpkg-dev                            # dpkg-parsechangelog: debian/changelog against the project (debian_facts)
 for_test weston                              # the installed program on Wayland (install check), the layout test
 
 for_ci clang-14 libclang-rt-14-dev            # the fuzz targets (libFuzzer)
