@@ -9,10 +9,10 @@
 #include "placement.h"
 #include "program_icon.h"
 #include "radixel_config.h"
+#include "rule_line.h"
 #include "svg_picture.h"
 #include "twips.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -83,11 +83,8 @@ Aboutbox::Aboutbox(QWidget *parent)
 
     ReportLineFramesAsSeparators();
     for (const LinePlace &place : kLines) {
-        auto *line = new QFrame(this);
+        auto *line = new RuleLine(this);
         line->setObjectName(QString::fromLatin1(place.name));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(kLinePixels);
         const QPoint start = TwipsPoint(dpi, place.x1, place.y);
         const int end = TwipsPoint(dpi, place.x2, place.y).x();
         line->setGeometry(start.x(), start.y(), end - start.x(), kLinePixels);
