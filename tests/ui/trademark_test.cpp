@@ -8,6 +8,7 @@
 #include "radixel_config.h"
 #include "title_drawing.h"
 #include "title_pictures.h"
+#include "title_window.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ std::vector<RowRun> RowRunsOf(const QImage &image, const QColor &colour)
 
 QFont TitleFont()
 {
-    return radixel::MsSansSerif(8.25, radixel::FontStyle::Bold);
+    return radixel::TradeMarkFont();
 }
 
 // Whether the title's font here is the one the stored titles were drawn in.

@@ -71,7 +71,7 @@ Aboutbox::Aboutbox(QWidget *parent)
         label->setObjectName(QString::fromLatin1(place.name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(MsSansSerif(8.25, FontStyle::Bold));
+        label->setFont(DefaultFormFont());
         label->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
     }
 
@@ -93,7 +93,7 @@ Aboutbox::Aboutbox(QWidget *parent)
     auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(TwipsRect(dpi, 5040, 120, 1485, 375));
-    cmdOk->setFont(MsSansSerif(8.25, FontStyle::Bold));
+    cmdOk->setFont(DefaultFormFont());
     cmdOk->setAutoDefault(false);
     cmdOk->setDefault(false);
     cmdOk->setFocus();

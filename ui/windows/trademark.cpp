@@ -3,10 +3,10 @@
 
 #include "trademark.h"
 
-#include "fonts.h"
 #include "placement.h"
 #include "title_drawing.h"
 #include "title_pictures.h"
+#include "title_window.h"
 #include "twips.h"
 
 #include <QAccessible>
