@@ -34,6 +34,7 @@ struct LabelPlace {
 
 constexpr LabelPlace kLabels[] = {
     {"lbl0", "Radixel", 960, 120, 3555, 255},
+    // The leading blank is the design's: the version stands a blank's width in from the name and the author.
     {"lbl1", " Version " RADIXEL_VERSION, 960, 360, 3555, 255},
     {"lbl2", "Author " RADIXEL_AUTHOR, 960, 600, 4035, 255},
 };
@@ -44,7 +45,9 @@ struct LinePlace {
 };
 
 constexpr LinePlace kLines[] = {
+    // Ends at 6455, short of the client's right edge: the design's rule as it was drawn, kept to the twip.
     {"Lines1", 960, 6455, 2640},
+    // 30 twips (2 pixels at 96 DPI) shorter than the upper rule: the design's, not evened out.
     {"Lines2", 960, 6425, 3480},
 };
 
