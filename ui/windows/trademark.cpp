@@ -22,8 +22,7 @@ namespace radixel {
 
 namespace {
 
-// 15 twips more than the window's whole outer height (6960): the picture covers the client under any frame,
-// so the window's own background never shows.
+// Taller than the window's whole outer height (6960), so its own background never shows under any frame.
 constexpr int kPictureHeightTwips = 6975;
 
 // The picture as an image that assistive tools can press, as a left click does:
