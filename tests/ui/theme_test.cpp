@@ -243,7 +243,8 @@ void ThemeTest::converterKeepsTheDesignsColours()
     }
 }
 
-// The view keeps the palette's own ground and text: readable on any of them.
+// The view keeps the palette's own ground and text, readable on any of them; around
+// it the window keeps the design's grey.
 void ThemeTest::helpWindowStaysReadable()
 {
     useTheme();
@@ -256,6 +257,10 @@ void ThemeTest::helpWindowStaysReadable()
     const Colours text(shot, view->viewport()->rect());
     QCOMPARE(text.ground(), PaletteColour(QPalette::Base));
     QVERIFY2(text.inkContrast() >= 4.5, qPrintable(QString::number(text.inkContrast())));
+    QWidget *client = view->parentWidget();
+    const Colours margin(client->grab().toImage(), QRect(0, 0, view->x(), client->height()));
+    QCOMPARE(margin.counts.size(), 1);
+    QCOMPARE(margin.ground(), QColor(128, 128, 128));
 }
 
 // Labels, rules and OK in the palette's colours: the text readable, the rules drawn
