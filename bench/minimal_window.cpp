@@ -6,7 +6,7 @@
 // ended. With --text the window holds one label in the title window's font,
 // which brings in the font system as any window with text does.
 
-#include "trademark.h"
+#include "title_window.h"
 #include "twips.h"
 
 #include <QApplication>

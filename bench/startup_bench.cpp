@@ -19,6 +19,7 @@
 
 #include "title_drawing.h"
 #include "title_pictures.h"
+#include "title_window.h"
 #include "trademark.h"
 
 #include <QApplication>

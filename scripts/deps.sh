@@ -53,6 +53,7 @@ for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca 
 for_ci libao4                                 # libao's null driver: speech that waits for no sound server
 for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
+for_ci adwaita-qt6 qt6ct qt6-gtk-platformtheme # the theme test under the styles and desktop themes users run
 
 set_name=ci list=""
 for arg in "$@"; do

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: The Radixel developers
 // SPDX-License-Identifier: MIT
 
-// Every window under each installed style, with the palette the style brings and
-// with a dark one: the converter keeps the design's own colours, the help window and
-// the about box follow the palette and stay readable. Pixels are read back from grabs.
+// Every window under each installed style, with the palette the style brings, with
+// a dark one and with the desktop's (what the program gets when it sets none: the
+// platform theme's, where it gives one): the converter keeps the design's own colours,
+// the help window and the about box follow the palette and stay readable. Pixels are
+// read back from grabs.
 // With RADIXEL_SCREENSHOTS naming a folder, each grab is saved there as a PNG.
+// RADIXEL_DESKTOP_PALETTE=dark: the platform theme must give a dark palette, so that
+// a run whose theme did not load fails instead of testing Qt's defaults again.
 
 #include "aboutbox.h"
 #include "form1.h"
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -94,6 +99,13 @@ struct Colours {
     }
 };
 
+// The application palette's colour as a grab holds it: 8 bits a channel, whatever
+// form the platform theme gave it in.
+QColor PaletteColour(QPalette::ColorRole role)
+{
+    return QColor(QApplication::palette().color(role).rgb());
+}
+
 QRect Inside(const QWidget *widget, int margin)
 {
     return widget->geometry().adjusted(margin, margin, -margin, -margin);
@@ -128,6 +140,9 @@ private:
 void ThemeTest::initTestCase()
 {
     m_styleName = QApplication::style()->name();
+    const QPalette desktop = QApplication::palette();
+    if (qEnvironmentVariable("RADIXEL_DESKTOP_PALETTE") == QLatin1String("dark"))
+        QVERIFY(desktop.color(QPalette::Window).lightness() < desktop.color(QPalette::WindowText).lightness());
 }
 
 void ThemeTest::cleanup()
@@ -136,20 +151,23 @@ void ThemeTest::cleanup()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-// Each style with its own palette and with a dark one; inactive rows show the
-// window while another one is active, as the inactive colour group paints it.
+// Each style with its own palette, with a dark one and with the desktop's; inactive
+// rows show the window while another one is active, as the inactive colour group
+// paints it.
 void ThemeTest::addThemes(WindowStates states)
 {
     QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("palette");
     QTest::addColumn<bool>("active");
+    const QStringList palettes{QStringLiteral("own"), QStringLiteral("dark"), QStringLiteral("desktop")};
     for (bool active : {true, false}) {
         if (!active && states == WindowStates::Active)
             break;
         const char *state = active ? "" : ", inactive";
         for (const QString &style : QStyleFactory::keys()) {
-            QTest::addRow("%s, its own palette%s", qPrintable(style), state) << style << false << active;
-            QTest::addRow("%s, dark palette%s", qPrintable(style), state) << style << true << active;
+            for (const QString &palette : palettes)
+                QTest::addRow("%s, %s palette%s", qPrintable(style), qPrintable(palette), state)
+                    << style << palette << active;
         }
     }
 }
@@ -157,9 +175,14 @@ void ThemeTest::addThemes(WindowStates states)
 void ThemeTest::useTheme()
 {
     QFETCH(QString, style);
-    QFETCH(bool, dark);
+    QFETCH(QString, palette);
     QApplication::setStyle(QStyleFactory::create(style));
-    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    if (palette == QLatin1String("dark"))
+        QApplication::setPalette(DarkPalette());
+    else if (palette == QLatin1String("desktop"))
+        QApplication::setPalette(QPalette());
+    else
+        QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void ThemeTest::save(const QImage &image, const char *window) const
@@ -168,10 +191,10 @@ void ThemeTest::save(const QImage &image, const char *window) const
     if (folder.isEmpty())
         return;
     QFETCH(QString, style);
-    QFETCH(bool, dark);
+    QFETCH(QString, palette);
     QDir().mkpath(folder);
     const QString name = QStringLiteral("%1-%2-%3-ratio%4.png")
-                             .arg(dark ? "dark" : "light", style.toLower(), window)
+                             .arg(palette, style.toLower(), QLatin1String(window))
                              .arg(image.devicePixelRatio());
     QVERIFY(image.save(QDir(folder).filePath(name)));
 }
@@ -220,7 +243,8 @@ void ThemeTest::converterKeepsTheDesignsColours()
     }
 }
 
-// The view keeps the palette's own ground and text: readable on any of them.
+// The view keeps the palette's own ground and text, readable on any of them; around
+// it the window keeps the design's grey.
 void ThemeTest::helpWindowStaysReadable()
 {
     useTheme();
@@ -231,11 +255,16 @@ void ThemeTest::helpWindowStaysReadable()
     const QImage shot = view->viewport()->grab().toImage();
     save(form.grab().toImage(), "form2");
     const Colours text(shot, view->viewport()->rect());
-    QCOMPARE(text.ground(), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(text.ground(), PaletteColour(QPalette::Base));
     QVERIFY2(text.inkContrast() >= 4.5, qPrintable(QString::number(text.inkContrast())));
+    QWidget *client = view->parentWidget();
+    const Colours margin(client->grab().toImage(), QRect(0, 0, view->x(), client->height()));
+    QCOMPARE(margin.counts.size(), 1);
+    QCOMPARE(margin.ground(), QColor(128, 128, 128));
 }
 
-// Labels, rules and OK in the palette's colours; the rules in its window-text colour.
+// Labels, rules and OK in the palette's colours: the text readable, the rules drawn
+// whole in the window-text colour, 2 pixels thick, and visible against the window.
 void ThemeTest::aboutBoxStaysReadable()
 {
     useTheme();
@@ -244,17 +273,25 @@ void ThemeTest::aboutBoxStaysReadable()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage shot = box.grab().toImage();
     save(shot, "aboutbox");
-    const QColor face = QApplication::palette().color(QPalette::Window);
-    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    const QColor face = PaletteColour(QPalette::Window);
+    const QColor ink = PaletteColour(QPalette::WindowText);
     for (const char *name : {"lbl0", "lbl1", "lbl2"}) {
         const Colours label(shot, box.findChild<QLabel *>(QLatin1String(name))->geometry());
         QCOMPARE(label.ground(), face);
         QVERIFY2(label.inkContrast() >= 4.5, name);
     }
     for (const char *name : {"Lines1", "Lines2"}) {
-        const Colours rule(shot, box.findChild<QWidget *>(QLatin1String(name))->geometry());
+        const QRect place = box.findChild<QWidget *>(QLatin1String(name))->geometry();
+        QCOMPARE(place.height(), 2);
+        const Colours rule(shot, place);
+        QCOMPARE(rule.counts.size(), 1);
         QCOMPARE(rule.ground(), ink);
-        QVERIFY2(ContrastRatio(ink, face) >= 4.5, name);
+        for (const QRect &beside : {place.translated(0, -2), place.translated(0, 2)}) {
+            const Colours window(shot, beside);
+            QCOMPARE(window.ground(), face);
+            const qreal contrast = ContrastRatio(rule.ground(), window.ground());
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(contrast)));
+        }
     }
     auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOk"));
     const Colours button(ok->grab().toImage(), Inside(ok, 4).translated(-ok->pos()));

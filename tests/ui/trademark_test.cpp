@@ -8,6 +8,7 @@
 #include "radixel_config.h"
 #include "title_drawing.h"
 #include "title_pictures.h"
+#include "title_window.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ std::vector<RowRun> RowRunsOf(const QImage &image, const QColor &colour)
 
 QFont TitleFont()
 {
-    return radixel::MsSansSerif(8.25, radixel::FontStyle::Bold);
+    return radixel::TradeMarkFont();
 }
 
 // Whether the title's font here is the one the stored titles were drawn in.
@@ -105,6 +106,21 @@ bool OnlyColours(const QImage &image, std::initializer_list<QColor> colours, QPo
             }
         }
     return true;
+}
+
+// Where two images of the same size first differ, row by row in device pixels; empty
+// where they do not.
+QString FirstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1 x %2, expected %3 x %4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("device pixel (%1, %2) is %3, drawn %4")
+                    .arg(x).arg(y).arg(actual.pixelColor(x, y).name(), expected.pixelColor(x, y).name());
+    return {};
 }
 
 QImage Region(const QImage &image, const QRect &rect)
@@ -192,6 +208,8 @@ private slots:
     void storedTitleEqualsTheDrawing();
     void noStoredTitleWhereItWouldDiffer_data();
     void noStoredTitleWhereItWouldDiffer();
+    void storedTextHoldsOnlyAtItsResolution_data();
+    void storedTextHoldsOnlyAtItsResolution();
 
     void captionFrameAndFont();
     void placedAtTheCentreOfTheScreen();
@@ -451,23 +469,31 @@ void TradeMarkTest::wholeRatioEnlargesTheShapesPixelForPixel()
 void TradeMarkTest::storedShapesEqualTheDrawing_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("96 DPI picture") << kPictureSize;
-    QTest::newRow("120 DPI picture, larger") << QSize(829, 581);
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("96 DPI picture") << kPictureSize << 1.0;
+    QTest::newRow("120 DPI picture, larger") << QSize(829, 581) << 1.0;
     // Smaller than the shapes: drawn and clipped at load instead.
-    QTest::newRow("72 DPI picture, clipping the shapes") << QSize(497, 349);
+    QTest::newRow("72 DPI picture, clipping the shapes") << QSize(497, 349) << 1.0;
+    // The shapes stored at ratio 1 fit this image too, yet are not its drawing.
+    QTest::newRow("fractional ratio 1.5") << kPictureSize << 1.5;
 }
 
-// The shapes copied at load from the build's drawing are the pixels that drawing them now gives.
+// The title made at load, with the shapes copied from the build's drawing where it
+// holds for the image, is the title drawn now at the image's ratio.
 void TradeMarkTest::storedShapesEqualTheDrawing()
 {
     QFETCH(QSize, size);
-    QImage drawn = radixel::NewPictureImage(size, 1.0, radixel::kTitleBackground);
+    QFETCH(qreal, ratio);
+    QImage drawn = radixel::NewPictureImage(size, ratio, radixel::kTitleBackground);
     QPainter painter(&drawn);
     const QPointF end = radixel::DrawEllipseFamily(painter, radixel::DrawSweptFigures(painter, QPointF(0, 0)));
     painter.setFont(TitleFont());
     radixel::PrintTitleText(painter, QFontMetrics(TitleFont(), &drawn), end, radixel::kTitleText);
     painter.end();
-    QCOMPARE(radixel::RenderTitle(size, 1.0, TitleFont()), drawn);
+    const QImage rendered = radixel::RenderTitle(size, ratio, TitleFont());
+    const QString difference = FirstDifference(rendered, drawn);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(rendered, drawn);
 }
 
 void TradeMarkTest::storedTitleEqualsTheDrawing_data()
@@ -510,6 +536,32 @@ void TradeMarkTest::noStoredTitleWhereItWouldDiffer()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QVERIFY(radixel::StoredTitle(size, ratio).isNull());
+}
+
+void TradeMarkTest::storedTextHoldsOnlyAtItsResolution_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("copied");
+    const QString title = radixel::StoredTitleResource(1);
+    const QString shapes = QString::fromLatin1(radixel::kTitleShapesResource);
+    QTest::newRow("whole title on a 96 DPI image") << title << 96 << true;
+    // Where the screen's DPI is not scaled away, a new image takes it: the text drawn at 96 would be too small.
+    QTest::newRow("whole title on a 120 DPI image") << title << 120 << false;
+    QTest::newRow("shapes alone on a 120 DPI image, pixels at any resolution") << shapes << 120 << true;
+}
+
+void TradeMarkTest::storedTextHoldsOnlyAtItsResolution()
+{
+    QFETCH(QString, resource);
+    QFETCH(int, dpi);
+    QFETCH(bool, copied);
+    QImage image = radixel::NewPictureImage(kPictureSize, 1.0, radixel::kTitleBackground);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPointF end;
+    QCOMPARE(radixel::CopyTitlePicture(resource, image, &end), copied);
 }
 
 void TradeMarkTest::captionFrameAndFont()

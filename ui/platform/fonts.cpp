@@ -23,4 +23,9 @@ QFont MsSansSerif(qreal pointSize, FontStyle style)
     return font;
 }
 
+QFont DefaultFormFont()
+{
+    return MsSansSerif(8.25, FontStyle::Bold);
+}
+
 } // namespace radixel

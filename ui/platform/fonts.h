@@ -15,4 +15,8 @@ QStringList MsSansSerifFamilies();
 
 QFont MsSansSerif(qreal pointSize, FontStyle style);
 
+// MS Sans Serif 8.25 pt bold, the forms' font where they set no other: the title
+// window's, and the about box's labels' and button's.
+QFont DefaultFormFont();
+
 } // namespace radixel

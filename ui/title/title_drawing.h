@@ -51,7 +51,8 @@ QPointF PrintTitleText(QPainter &painter, const QFontMetrics &metrics, QPointF c
 // The title's four printed text lines, in order, as PrintTitleText prints them.
 QStringList TitleTextLines();
 
-// An opaque image of the given logical size at the device pixel ratio, in one colour.
+// An opaque image of the given logical size at the device pixel ratio, in one colour,
+// at the resolution every new image takes: the primary screen's logical DPI.
 QImage NewPictureImage(QSize logicalSize, qreal devicePixelRatio, const QColor &background);
 
 // The whole title drawing in a new image, as the title window shows it: figures,

@@ -56,6 +56,8 @@ bool Qualifies(const QImage &image, const Header &header)
 {
     if (image.format() != QImage::Format_RGB32 || image.devicePixelRatio() != header.devicePixelRatio)
         return false;
+    // A new image takes the primary screen's logical DPI, 96 unless the screen's is
+    // kept rather than scaled away (a rounding policy of Round on a 120 DPI screen).
     if (header.dotsPerMeterX != 0
         && (image.dotsPerMeterX() != int(header.dotsPerMeterX) || image.dotsPerMeterY() != int(header.dotsPerMeterY)))
         return false;

@@ -10,7 +10,7 @@
 
 #include "title_drawing.h"
 #include "title_pictures.h"
-#include "trademark.h"
+#include "title_window.h"
 
 #include <QDir>
 #include <QFile>

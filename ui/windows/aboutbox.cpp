@@ -9,10 +9,10 @@
 #include "placement.h"
 #include "program_icon.h"
 #include "radixel_config.h"
+#include "rule_line.h"
 #include "svg_picture.h"
 #include "twips.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +34,7 @@ struct LabelPlace {
 
 constexpr LabelPlace kLabels[] = {
     {"lbl0", "Radixel", 960, 120, 3555, 255},
+    // The leading blank is the design's: the version stands a blank's width in from the name and the author.
     {"lbl1", " Version " RADIXEL_VERSION, 960, 360, 3555, 255},
     {"lbl2", "Author " RADIXEL_AUTHOR, 960, 600, 4035, 255},
 };
@@ -44,7 +45,9 @@ struct LinePlace {
 };
 
 constexpr LinePlace kLines[] = {
+    // Ends at 6455, short of the client's right edge: the design's rule as it was drawn, kept to the twip.
     {"Lines1", 960, 6455, 2640},
+    // 30 twips (2 pixels at 96 DPI) shorter than the upper rule: the design's, not evened out.
     {"Lines2", 960, 6425, 3480},
 };
 
@@ -71,7 +74,7 @@ Aboutbox::Aboutbox(QWidget *parent)
         label->setObjectName(QString::fromLatin1(place.name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(MsSansSerif(8.25, FontStyle::Bold));
+        label->setFont(DefaultFormFont());
         label->setGeometry(TwipsRect(dpi, place.left, place.top, place.width, place.height));
     }
 
@@ -83,11 +86,8 @@ Aboutbox::Aboutbox(QWidget *parent)
 
     ReportLineFramesAsSeparators();
     for (const LinePlace &place : kLines) {
-        auto *line = new QFrame(this);
+        auto *line = new RuleLine(this);
         line->setObjectName(QString::fromLatin1(place.name));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(kLinePixels);
         const QPoint start = TwipsPoint(dpi, place.x1, place.y);
         const int end = TwipsPoint(dpi, place.x2, place.y).x();
         line->setGeometry(start.x(), start.y(), end - start.x(), kLinePixels);
@@ -96,7 +96,7 @@ Aboutbox::Aboutbox(QWidget *parent)
     auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(TwipsRect(dpi, 5040, 120, 1485, 375));
-    cmdOk->setFont(MsSansSerif(8.25, FontStyle::Bold));
+    cmdOk->setFont(DefaultFormFont());
     cmdOk->setAutoDefault(false);
     cmdOk->setDefault(false);
     cmdOk->setFocus();

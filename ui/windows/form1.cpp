@@ -87,6 +87,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 
     auto *picture = new SvgPicture(QStringLiteral(":/hand.svg"), QSize(32, 32), client);
     picture->setObjectName(QStringLiteral("Picture1"));
+    // Its foot on the binary field's top (2400), over its right end (6975): it points down at the first bit.
     picture->setGeometry(TwipsRect(dpi, 6600, 1920, 480, 480));
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(QString::fromLatin1(kHandName));

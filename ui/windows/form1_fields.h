@@ -52,11 +52,6 @@ inline constexpr FieldRow kForm1Fields[] = {
 };
 static_assert(std::size(kForm1Fields) == static_cast<std::size_t>(Field::Binary) + 1);
 
-inline const FieldRow &Form1FieldRow(Field field)
-{
-    return kForm1Fields[static_cast<std::size_t>(field)];
-}
-
 // What a screen reader calls the field.
 QString AccessibleName(const FieldRow &row);
 

@@ -3,10 +3,10 @@
 
 #include "trademark.h"
 
-#include "fonts.h"
 #include "placement.h"
 #include "title_drawing.h"
 #include "title_pictures.h"
+#include "title_window.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -22,6 +22,7 @@ namespace radixel {
 
 namespace {
 
+// Taller than the window's whole outer height (6960), so its own background never shows under any frame.
 constexpr int kPictureHeightTwips = 6975;
 
 // The picture as an image that assistive tools can press, as a left click does:

@@ -3,22 +3,11 @@
 
 #pragma once
 
-#include "fonts.h"
-
-#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QWidget>
 
 namespace radixel {
-
-// The title window's outer size in twips and its font, which the start-up
-// benchmark's baselines take as well.
-inline constexpr QSize kTradeMarkOuterTwips(9945, 6960);
-inline QFont TradeMarkFont()
-{
-    return MsSansSerif(8.25, FontStyle::Bold);
-}
 
 // A picture that keeps its drawing in an image and repaints from it: the
 // palette's window colour everywhere, the image at the top-left corner.
