@@ -75,6 +75,8 @@ expect_answer "-v, after Qt's --display" 0 "Radixel $version" "" --display :9357
 expect_answer "an argument" 2 "" "radixel: Unexpected argument 'foo'." foo
 expect_answer "an unknown long option" 2 "" "radixel: Unknown option 'frobnicate'." --frobnicate
 expect_answer "an unknown short option" 2 "" "radixel: Unknown option 'x'." -x
+expect_answer "an unknown single-dash word, as one word" 2 "" "radixel: Unknown option 'foo'." -foo
+expect_answer "-v after Qt's flags and xcb's -visual" 0 "Radixel $version" "" -reverse -nograb -dograb -visual 0x21 -v
 expect_answer "an unknown option after a known one" 2 "" "radixel: Unknown option 'nonesuch'." --version --nonesuch
 expect_answer "a Qt option's value is not an argument" 2 "" "radixel: Unexpected argument 'extra'." \
     -platform offscreen -stylesheet=none.qss extra

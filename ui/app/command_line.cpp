@@ -18,15 +18,16 @@ namespace radixel {
 
 namespace {
 
-// The options that QGuiApplication, QApplication and the xcb plugin take out of
-// argv on Linux, written as Qt reads them: one or two dashes, the value in the
-// next argument, or after "=" for the three that allow it.
+// The options that Qt 6.4's QCoreApplication, QGuiApplication, QApplication and
+// xcb plugin take out of argv on Linux, written as Qt reads them: one or two
+// dashes, the value in the next argument, or after "=" for the three that allow
+// it. The command line test holds this list to the option names in Qt's libraries.
 constexpr std::string_view kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
     "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "geometry",
-    "title", "icon",
+    "title", "icon", "visual",
 };
-constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability", "qdebug", "qdevel", "nograb", "dograb"};
 constexpr std::string_view kQtOptionsWithJoinedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
 template <std::size_t N>
@@ -105,6 +106,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
                                      QStringLiteral("Displays version information."));
     parser.addOption(help);
     parser.addOption(version);
+    // "-foo" is one unknown word, as "--foo" is, not the letters f, o and o.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(ArgumentsWithoutQtOptions(argc, argv))) {
         Print(stderr, QStringLiteral("radixel: %1\n").arg(parser.errorText()));
