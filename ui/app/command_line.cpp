@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace radixel {
@@ -90,6 +92,20 @@ void Print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The answer printed on stdout: status 0 once it is all written, else one line
+// on stderr saying why and status 1.
+int Answer(const QString &text)
+{
+    errno = 0;
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::clearerr(stdout);
+    Print(stderr, QStringLiteral("radixel: cannot write to standard output: %1\n")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char **argv)
@@ -122,15 +138,12 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
         // application object; a core one needs no display.
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
-        Print(stdout, parser.helpText()
-                          + QStringLiteral("\nQt's own options work as well, such as -platform NAME, -style STYLE "
-                                           "and -display DISPLAY;\nsee the manual page radixel(1).\n"));
-        return 0;
+        return Answer(parser.helpText()
+                      + QStringLiteral("\nQt's own options work as well, such as -platform NAME, -style STYLE "
+                                       "and -display DISPLAY;\nsee the manual page radixel(1).\n"));
     }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Radixel " RADIXEL_VERSION "\n"));
-        return 0;
-    }
+    if (parser.isSet(version))
+        return Answer(QStringLiteral("Radixel " RADIXEL_VERSION "\n"));
     return std::nullopt;
 }
 
