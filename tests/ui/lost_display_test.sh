@@ -8,6 +8,7 @@
 set -u
 radixel=$1 source=$2
 . "$source/scripts/lib/display_servers.sh"
+. "$source/tests/ui/wait_end.sh"
 work=$(mktemp -d)
 mkdir -m 0700 "$work/runtime"
 pid=""
@@ -41,13 +42,9 @@ lose_display() {
     fi
     kill -KILL "$XVFB_PID"
     xvfb_stop
-    # Stopped after 10 s if the program stays on.
-    (sleep 10; kill -KILL "$pid" 2>/dev/null) &
-    guard=$!
-    wait "$pid"
-    status=$?
+    wait_end "$pid"
+    status=$STATUS
     pid=""
-    kill "$guard" 2>/dev/null
     wanted="radixel: lost the connection to the display \"$display\""
     [ "$how" != closed-stderr ] || wanted=""
     if [ -n "$title" ] && [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$wanted" ]; then
