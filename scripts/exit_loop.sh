@@ -10,7 +10,10 @@
 # Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
 set -eu
 radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
-[ "$runs" -gt 0 ] && [ "$parallel" -gt 0 ] || { echo "exit_loop: no runs" >&2; exit 2; }
+if [ "$runs" -le 0 ] || [ "$parallel" -le 0 ]; then
+    echo "exit_loop: no runs" >&2
+    exit 2
+fi
 # shellcheck source=scripts/lib/display_servers.sh
 . "$(dirname "$0")/lib/display_servers.sh"
 work=$(mktemp -d)
