@@ -88,7 +88,9 @@ double DecimalValue(DecimalDigits &d)
 {
     if (d.count == 0)
         return 0.0;
-    // Up to 15 digits and a small exponent: one exact operation, correctly rounded.
+    // Up to 15 digits (below 2^53) and a power of ten that a double holds: both
+    // operands exact, so the one operation rounds once, correctly. A 16th digit
+    // could round the mantissa first.
     if (d.count <= 15 && d.exponent >= -22 && d.exponent <= 22) {
         const double mantissa = static_cast<double>(d.leading);
         return d.exponent >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(d.exponent)]

@@ -15,8 +15,13 @@ namespace radixel {
 // Value of the number at the start of the text. Blanks, tabs and line feeds are
 // skipped wherever they stand; reading stops at the first character that cannot
 // continue [sign] digits [. digits] [E|e [sign] digits]; a text with no number
-// reads as 0. Magnitudes beyond the double range read as infinity, or as 0 when
-// too small. Cost is linear in the part of the text that is read.
+// reads as 0. The value is the decimal number written, correctly rounded to the
+// nearest double, a tie to the even one, however many digits the text has;
+// magnitudes beyond the double range read as infinity, or as 0 when too small.
+// This relies on the floating-point environment's default round-to-nearest-even,
+// which the program never changes: up to 15 digits are read with one exact
+// operation, longer ones by std::from_chars. Cost is linear in the part of the
+// text that is read.
 double ReadNumber(std::u16string_view text);
 
 // Decimal text with one sign position in front: a blank for zero and positive

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -93,6 +95,43 @@ void CheckBinaryOf(double x)
     }
 }
 
+// What ReadNumber must give, by an independent reading: the number at the start
+// of the text, blanks, tabs and line feeds left out, written out plainly and read
+// by glibc's strtod, which rounds correctly.
+double CorrectlyRounded(std::u16string_view text)
+{
+    std::string plain;
+    for (char16_t c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            plain += c < 128 ? static_cast<char>(c) : '?';
+    }
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < plain.size() && plain[i] >= '0' && plain[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-'))
+        ++i;
+    std::size_t mantissaDigits = digits();
+    if (i < plain.size() && plain[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+    std::string number = plain.substr(0, i);
+    if (i < plain.size() && (plain[i] == 'E' || plain[i] == 'e')) {
+        const std::size_t e = i++;
+        if (i < plain.size() && (plain[i] == '+' || plain[i] == '-'))
+            ++i;
+        if (digits() > 0)
+            number += plain.substr(e, i - e);
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
 // The decimal text of x, as WriteNumber wrote it.
 void CheckDecimalText(double x, std::u16string_view text)
 {
@@ -101,15 +140,20 @@ void CheckDecimalText(double x, std::u16string_view text)
         Require(text == u" NaN");
         return;
     }
+    if (std::isinf(x)) {
+        Require(text == (x > 0 ? std::u16string_view(u" Infinity") : std::u16string_view(u"-Infinity")));
+        return;
+    }
     const double back = ReadNumber(text);
     if (IsWhole(x) && std::fabs(x) < 1e15) {
         Require(OnlyChars(text.substr(1), u"0123456789"));
         Require(back == x);
-    } else if (std::fabs(x) <= 1e308) {
-        // Fifteen significant digits read back within a few units in the 15th.
-        Require(std::fabs(back - x) <= 1e-14 * std::fabs(x));
     } else {
-        Require(std::isinf(back) || std::fabs(back - x) <= 1e-14 * std::fabs(x));
+        // x to fifteen significant digits, read back as the nearest double (the
+        // largest ones round past the double range, to infinity).
+        char fifteen[32];
+        std::snprintf(fifteen, sizeof fifteen, "%.14e", x);
+        Require(back == std::strtod(fifteen, nullptr));
     }
 }
 
@@ -121,7 +165,7 @@ void CheckDecimalOf(double x)
 void CheckReaders(std::u16string_view text)
 {
     const double number = ReadNumber(text);
-    Require(!std::isnan(number));
+    Require(!std::isnan(number) && number == CorrectlyRounded(text));
     const double octal = ReadOctal(text);
     Require(IsWhole(octal) && octal >= 0 && octal <= 11044201617.0);
     const double hex = ReadHex(text);

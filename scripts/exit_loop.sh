@@ -10,6 +10,10 @@
 # Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
 set -eu
 radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
+if [ "$runs" -le 0 ] || [ "$parallel" -le 0 ]; then
+    echo "exit_loop: no runs" >&2
+    exit 2
+fi
 # shellcheck source=scripts/lib/display_servers.sh
 . "$(dirname "$0")/lib/display_servers.sh"
 work=$(mktemp -d)
@@ -34,17 +38,22 @@ run_one() {
 }
 
 # Runs go PARALLEL at a time on the one compositor: Qt's Wayland teardown hangs
-# most often when other clients keep the compositor busy.
-i=0
-while [ "$i" -lt "$runs" ]; do
-    batch="" started=0
-    while [ "$i" -lt "$runs" ] && [ "$started" -lt "$parallel" ]; do
-        run_one "$i" &
-        batch="$batch $!"
-        i=$((i + 1)) started=$((started + 1))
-    done
-    for pid in $batch; do wait "$pid"; done
+# most often when other clients keep the compositor busy. Each of PARALLEL workers
+# takes every PARALLEL-th run, so that a hung run holds up only its own worker.
+workers=""
+worker=0
+while [ "$worker" -lt "$parallel" ]; do
+    (
+        i=$worker
+        while [ "$i" -lt "$runs" ]; do
+            run_one "$i"
+            i=$((i + parallel))
+        done
+    ) &
+    workers="$workers $!"
+    worker=$((worker + 1))
 done
+for pid in $workers; do wait "$pid"; done
 
 failures=0 slowest=0 total=0
 i=0

@@ -9,8 +9,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace radixel {
 namespace {
@@ -95,6 +97,34 @@ TEST(ReadNumber, PastEightHundredDigitsRoundsCorrectly)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ReadNumber(c.text), c.value) << c.name;
+}
+
+// 16 and 17 significant digits around 2^53, with exponents: past 15 digits the
+// mantissa is no longer exact in a double, so one multiplication would round twice.
+// The expected values are glibc's strtod, which rounds correctly.
+class ReadNumberRoundingTest : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(ReadNumberRoundingTest, RoundsLongMantissasCorrectly)
+{
+    const std::string ascii(GetParam());
+    const std::u16string text(ascii.begin(), ascii.end());
+    EXPECT_EQ(ReadNumber(text), std::strtod(ascii.c_str(), nullptr)) << Exact(ReadNumber(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTwoTo53, ReadNumberRoundingTest, testing::Values(
+    "9007199254740993E1", "9007199254740995E-5", "9007199254740993E-1", "9007199254740993E3",
+    "9007199254740993E22", "9007199254740993E-22", "9007199254740995E10", "9007199254740997E-3",
+    "-9007199254740993E1", "900719925474099.3E2", "90071992547409925E-1", "90071992547409935E1",
+    "90071992547409931E-5", "18014398509481987E-2", "1234567890123456.7E-8", "9007199254740992E1"),
+    [](const testing::TestParamInfo<std::string_view> &info) {
+        const std::u16string text(info.param.begin(), info.param.end());
+        return TextCaseName(text);
+    });
+
+// The first row above by its value, so that the oracle itself is held to it.
+TEST(ReadNumber, TwoTo53PlusOneTimesTenIsTheNearestDouble)
+{
+    EXPECT_EQ(ReadNumber(u"9007199254740993E1"), 90071992547409936.0);
 }
 
 struct WriteCase {

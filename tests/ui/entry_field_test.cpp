@@ -118,8 +118,11 @@ private slots:
 
     void editsEndAsTheLineEditsDo_data();
     void editsEndAsTheLineEditsDo();
+    void editsUnderTheCapAddUpPastIt_data();
+    void editsUnderTheCapAddUpPastIt();
     void caretBlinksOnlyInShortTexts_data();
     void caretBlinksOnlyInShortTexts();
+    void caretComesBackWhenTheTextGrowsLong_data();
     void caretComesBackWhenTheTextGrowsLong();
 
 private:
@@ -255,6 +258,36 @@ void EntryFieldTest::editsEndAsTheLineEditsDo()
         QVERIFY(m_field->text() != text);
 }
 
+void EntryFieldTest::editsUnderTheCapAddUpPastIt_data()
+{
+    QTest::addColumn<Action>("edit"); // inserts the clipboard's text
+    QTest::newRow("two pastes") << Action(
+        [](QLineEdit *f) { Press(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); });
+    QTest::newRow("two menu pastes") << Action([](QLineEdit *f) { Choose(f, "&Paste"); });
+    QTest::newRow("two drops") << Action([](QLineEdit *f) { Drop(f, QGuiApplication::clipboard()->text()); });
+}
+
+// Two edits of 40,000 characters each fit the history alone, not together: the
+// first undoes as in the line edit, the second drops the history, so that
+// repeated medium edits cannot grow it without bound.
+void EntryFieldTest::editsUnderTheCapAddUpPastIt()
+{
+    QFETCH(Action, edit);
+    const int medium = 40000;
+    static_assert(medium + 2 <= EntryField::kUndoSteps && 2 * (medium + 2) > EntryField::kUndoSteps);
+    const QString digits(medium, u'4');
+    m_field->setFocus();
+    QGuiApplication::clipboard()->setText(digits);
+    edit(m_field);
+    QCOMPARE(m_field->text(), digits);
+    QVERIFY(m_field->isUndoAvailable());
+    edit(m_field);
+    QCOMPARE(m_field->text(), digits + digits);
+    QCOMPARE(m_field->isUndoAvailable(), false);
+    m_field->undo();
+    QCOMPARE(m_field->text(), digits + digits);
+}
+
 void EntryFieldTest::caretBlinksOnlyInShortTexts_data()
 {
     QTest::addColumn<int>("length");
@@ -282,15 +315,29 @@ void EntryFieldTest::caretBlinksOnlyInShortTexts()
     QCOMPARE(hidden > 0, blinks);
 }
 
+void EntryFieldTest::caretComesBackWhenTheTextGrowsLong_data()
+{
+    QTest::addColumn<Action>("grow"); // makes the text kSteadyCaretLength characters long
+    const QString rest(int(EntryField::kSteadyCaretLength) - 1, u'7');
+    QTest::newRow("text set") << Action([rest](QLineEdit *f) { f->setText(f->text() + rest); });
+    // A key press and its release, which restarts the blink.
+    QTest::newRow("ctrl+v") << Action([rest](QLineEdit *f) {
+        QGuiApplication::clipboard()->setText(rest);
+        Press(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    });
+}
+
 // A text that grows long while the caret is in its hidden half: the caret
 // comes back at the next blink and stays.
 void EntryFieldTest::caretComesBackWhenTheTextGrowsLong()
 {
+    QFETCH(Action, grow);
     QGuiApplication::styleHints()->setCursorFlashTime(200);
     m_field->setFocus();
     m_field->setText(QStringLiteral("7"));
     QTRY_VERIFY_WITH_TIMEOUT(!CaretDrawn(m_field), 1000);
-    m_field->setText(QString(int(EntryField::kSteadyCaretLength), u'7'));
+    grow(m_field);
+    QCOMPARE(m_field->text().size(), EntryField::kSteadyCaretLength);
     QTRY_VERIFY_WITH_TIMEOUT(CaretDrawn(m_field), 1000);
     for (int look = 0; look < 20; ++look) {
         QVERIFY(CaretDrawn(m_field));

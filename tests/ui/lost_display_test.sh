@@ -8,6 +8,7 @@
 set -u
 radixel=$1 source=$2
 . "$source/scripts/lib/display_servers.sh"
+. "$source/tests/ui/wait_end.sh"
 work=$(mktemp -d)
 mkdir -m 0700 "$work/runtime"
 pid=""
@@ -17,6 +18,9 @@ failures=0
 # lose_display NAME HOW: starts the program on a new Xvfb, named by DISPLAY or,
 # with HOW "option", by -display alone; with the title window up, or the converter
 # window after a click on the title, kills the server and checks how the program ended.
+# With HOW "closed-stderr" the program starts without stderr and without
+# XDG_RUNTIME_DIR, which Qt warns about: no message may go into the X connection,
+# and the lost display still ends it with status 1, its line unseen.
 lose_display() {
     name=$1 how=$2
     xvfb_start 1024x768x24 || exit 1
@@ -24,6 +28,9 @@ lose_display() {
     if [ "$how" = option ]; then
         env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$radixel" -display "$display" \
             >"$work/out" 2>"$work/err" &
+    elif [ "$how" = closed-stderr ]; then
+        : >"$work/err"
+        env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb "$radixel" >"$work/out" 2>&- &
     else
         XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$radixel" >"$work/out" 2>"$work/err" &
     fi
@@ -35,18 +42,15 @@ lose_display() {
     fi
     kill -KILL "$XVFB_PID"
     xvfb_stop
-    # Stopped after 10 s if the program stays on.
-    (sleep 10; kill -KILL "$pid" 2>/dev/null) &
-    guard=$!
-    wait "$pid"
-    status=$?
+    wait_end "$pid"
+    status=$STATUS
     pid=""
-    kill "$guard" 2>/dev/null
     wanted="radixel: lost the connection to the display \"$display\""
-    if [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$wanted" ]; then
-        echo "ok   $name: $wanted"
+    [ "$how" != closed-stderr ] || wanted=""
+    if [ -n "$title" ] && [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$wanted" ]; then
+        echo "ok   $name: status 1, '$wanted'"
     else
-        echo "FAIL $name: status $status (wanted 1 and '$wanted'), stdout and stderr:"
+        echo "FAIL $name: title window ${title:-not shown}, status $status (wanted 1 and '$wanted'), stdout and stderr:"
         cat "$work/out" "$work/err"
         failures=$((failures + 1))
     fi
@@ -54,4 +58,5 @@ lose_display() {
 
 lose_display "title window, DISPLAY" variable
 lose_display "converter window, -display" option
+lose_display "title window, stderr closed" closed-stderr
 exit "$failures"

@@ -5,7 +5,8 @@
 # Start-up where no window system can be opened: one line on stderr, nothing on
 # stdout, status 1 (no abort). Qt's own -platform and -style options still work.
 # The command line is read before any display is needed: help and version on
-# stdout with status 0, a usage error in one line with status 2.
+# stdout with status 0 (1 when stdout cannot take them), a usage error in one
+# line with status 2.
 # Usage: no_display_test.sh path/to/radixel VERSION
 
 set -u
@@ -75,10 +76,35 @@ expect_answer "-v, after Qt's --display" 0 "Radixel $version" "" --display :9357
 expect_answer "an argument" 2 "" "radixel: Unexpected argument 'foo'." foo
 expect_answer "an unknown long option" 2 "" "radixel: Unknown option 'frobnicate'." --frobnicate
 expect_answer "an unknown short option" 2 "" "radixel: Unknown option 'x'." -x
+expect_answer "an unknown single-dash word, as one word" 2 "" "radixel: Unknown option 'foo'." -foo
+expect_answer "-v after Qt's flags and xcb's -visual" 0 "Radixel $version" "" -reverse -nograb -dograb -visual 0x21 -v
 expect_answer "an unknown option after a known one" 2 "" "radixel: Unknown option 'nonesuch'." --version --nonesuch
 expect_answer "a Qt option's value is not an argument" 2 "" "radixel: Unexpected argument 'extra'." \
     -platform offscreen -stylesheet=none.qss extra
 expect_answer "after --, an option is an argument" 2 "" "radixel: Unexpected argument '-v'." -- -v
+# expect_unwritten NAME ERROR REDIRECTION ARG: the answer to ARG cannot go to
+# stdout (on /dev/full, or closed): status 1 and one line on stderr saying why.
+expect_unwritten() {
+    name=$1 error=$2 redirection=$3 arg=$4
+    case $redirection in
+        full) env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$radixel" "$arg" >/dev/full 2>"$work/err" ;;
+        closed) env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$radixel" "$arg" >&- 2>"$work/err" ;;
+    esac
+    status=$?
+    wanted="radixel: cannot write to standard output: $error"
+    if [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$wanted" ]; then
+        echo "ok   $name: status 1, $wanted"
+    else
+        echo "FAIL $name: status $status (wanted 1 and '$wanted'), stderr:"
+        cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
+for arg in --help --version; do
+    expect_unwritten "$arg, stdout full" "No space left on device" full "$arg"
+    expect_unwritten "$arg, stdout closed" "Bad file descriptor" closed "$arg"
+done
 [ "$(env -u DISPLAY "$radixel" --version)" = "Radixel $version" ] ||
     { echo "FAIL --version prints more than 'Radixel $version'"; failures=$((failures + 1)); }
 

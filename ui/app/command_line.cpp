@@ -11,22 +11,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace radixel {
 
 namespace {
 
-// The options that QGuiApplication, QApplication and the xcb plugin take out of
-// argv on Linux, written as Qt reads them: one or two dashes, the value in the
-// next argument, or after "=" for the three that allow it.
+// The options that Qt 6.4's QCoreApplication, QGuiApplication, QApplication and
+// xcb plugin take out of argv on Linux, written as Qt reads them: one or two
+// dashes, the value in the next argument, or after "=" for the three that allow
+// it. The command line test holds this list to the option names in Qt's libraries.
 constexpr std::string_view kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
     "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "geometry",
-    "title", "icon",
+    "title", "icon", "visual",
 };
-constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability", "qdebug", "qdevel", "nograb", "dograb"};
 constexpr std::string_view kQtOptionsWithJoinedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
 template <std::size_t N>
@@ -89,6 +92,20 @@ void Print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The answer printed on stdout: status 0 once it is all written, else one line
+// on stderr saying why and status 1.
+int Answer(const QString &text)
+{
+    errno = 0;
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::clearerr(stdout);
+    Print(stderr, QStringLiteral("radixel: cannot write to standard output: %1\n")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char **argv)
@@ -105,6 +122,8 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
                                      QStringLiteral("Displays version information."));
     parser.addOption(help);
     parser.addOption(version);
+    // "-foo" is one unknown word, as "--foo" is, not the letters f, o and o.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(ArgumentsWithoutQtOptions(argc, argv))) {
         Print(stderr, QStringLiteral("radixel: %1\n").arg(parser.errorText()));
@@ -119,15 +138,12 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
         // application object; a core one needs no display.
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
-        Print(stdout, parser.helpText()
-                          + QStringLiteral("\nQt's own options work as well, such as -platform NAME, -style STYLE "
-                                           "and -display DISPLAY;\nsee the manual page radixel(1).\n"));
-        return 0;
+        return Answer(parser.helpText()
+                      + QStringLiteral("\nQt's own options work as well, such as -platform NAME, -style STYLE "
+                                       "and -display DISPLAY;\nsee the manual page radixel(1).\n"));
     }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Radixel " RADIXEL_VERSION "\n"));
-        return 0;
-    }
+    if (parser.isSet(version))
+        return Answer(QStringLiteral("Radixel " RADIXEL_VERSION "\n"));
     return std::nullopt;
 }
 

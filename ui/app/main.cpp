@@ -3,9 +3,11 @@
 
 #include "command_line.h"
 #include "program.h"
+#include "standard_streams.h"
 
 int main(int argc, char *argv[])
 {
+    radixel::ReserveClosedStandardDescriptors();
     if (const std::optional<int> status = radixel::AnswerCommandLine(argc, argv))
         return *status;
     return radixel::RunProgram(argc, argv);

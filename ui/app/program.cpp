@@ -120,9 +120,13 @@ void ReleaseStartMessages()
 // While the program runs: Qt's platform plugins report a lost connection with a
 // warning and then end the process with Qt's own text; the program says it with
 // one line of its own and ends with status 1. Everything else goes on as before.
+// Qt's Wayland client can report it from its event thread and the main thread at
+// once: the first to come ends the process, a second waits for that end.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (text.contains(QLatin1String("connection broke"))) {
+        static std::mutex ending;
+        ending.lock(); // never unlocked: the process ends while it is held
         const std::string line = g_lostDisplayLine + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(nullptr);

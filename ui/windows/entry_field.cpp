@@ -42,6 +42,8 @@ bool TypesText(const QKeyEvent &event)
     return first.isPrint() || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// Qt 6.4's text control (QWidgetLineControl, read from Qt 6.4.2) blinks the
+// caret with a timer of half the flash time, restarted shown.
 bool IsBlinkTimer(QObject *control, int timerId)
 {
     const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(control->thread());
@@ -81,6 +83,7 @@ bool ProducesCharacter(const QKeyEvent &event)
 EntryField::EntryField(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    // The class name of the line edit's private text control in Qt 6.4 (read from 6.4.2).
     for (QObject *child : children()) {
         if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
             m_control = child;
@@ -125,13 +128,13 @@ void EntryField::keyPressEvent(QKeyEvent *event)
     if (ProducesCharacter(*event))
         emit characterKeyPressed();
     const std::optional<Edit> edit = editOfKey(*event);
-    if (edit && replacedWhole(*edit)) {
+    if (edit && countOrReplaceWhole(*edit)) {
         event->accept();
         return;
     }
     // Any other key inserts or removes a character at most.
     if (!edit)
-        m_undoSteps += Edit{}.undoSteps();
+        countInHistory(Edit{});
     QLineEdit::keyPressEvent(event);
 }
 
@@ -187,18 +190,28 @@ EntryField::Edit EntryField::selectionReplacedBy(const QString &insert) const
     return {cursorPosition(), cursorPosition(), insert};
 }
 
-bool EntryField::historyHolds(const Edit &edit)
+qsizetype EntryField::undoStepsHeld() const
 {
     // Neither undo nor redo: the history is empty.
     if (!isUndoAvailable() && !isRedoAvailable())
-        m_undoSteps = 0;
-    return m_undoSteps + edit.undoSteps() <= kUndoSteps;
+        return 0;
+    return m_undoSteps;
 }
 
-bool EntryField::replacedWhole(const Edit &edit)
+bool EntryField::historyFits(const Edit &edit) const
 {
-    if (historyHolds(edit)) {
-        m_undoSteps += edit.undoSteps();
+    return undoStepsHeld() + edit.undoSteps() <= kUndoSteps;
+}
+
+void EntryField::countInHistory(const Edit &edit)
+{
+    m_undoSteps = undoStepsHeld() + edit.undoSteps();
+}
+
+bool EntryField::countOrReplaceWhole(const Edit &edit)
+{
+    if (historyFits(edit)) {
+        countInHistory(edit);
         return false;
     }
     replaceWhole(edit);
@@ -230,8 +243,8 @@ void EntryField::inputMethodEvent(QInputMethodEvent *event)
     const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0
                        || (!event->preeditString().isEmpty() && event->preeditString() != m_preedit);
     if (input && hasSelectedText() && m_preedit.isEmpty())
-        replacedWhole(selectionReplacedBy({}));
-    m_undoSteps += Edit{0, 0, event->commitString()}.undoSteps();
+        countOrReplaceWhole(selectionReplacedBy({}));
+    countInHistory(Edit{0, 0, event->commitString()});
     m_preedit = event->preeditString();
     QLineEdit::inputMethodEvent(event);
 }
@@ -248,7 +261,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent *event)
     takeOver(MenuItem(menu, QLineEdit::tr("Cu&t")), [this] { cutClick(); });
     takeOver(MenuItem(menu, QLineEdit::tr("&Paste")), [this] { pasteClick(); });
     // The selection stays as it is while the menu is open.
-    if (hasSelectedText() && !historyHolds(selectionReplacedBy({})))
+    if (hasSelectedText() && !historyFits(selectionReplacedBy({})))
         takeOver(MenuItem(menu, QLineEdit::tr("Delete")), [this] { deleteClick(); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -258,13 +271,13 @@ void EntryField::cutClick()
 {
     Edit cut = selectionReplacedBy({});
     cut.copiesRemoved = true;
-    if (hasSelectedText() && !replacedWhole(cut))
+    if (hasSelectedText() && !countOrReplaceWhole(cut))
         QLineEdit::cut();
 }
 
 void EntryField::pasteClick()
 {
-    if (!replacedWhole(selectionReplacedBy(QGuiApplication::clipboard()->text())))
+    if (!countOrReplaceWhole(selectionReplacedBy(QGuiApplication::clipboard()->text())))
         paste();
 }
 
@@ -280,7 +293,7 @@ void EntryField::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::MiddleButton && !isReadOnly() && m_preedit.isEmpty()
         && QGuiApplication::clipboard()->supportsSelection()) {
         const Edit paste{cursorPosition(), cursorPosition(), QGuiApplication::clipboard()->text(QClipboard::Selection)};
-        if (replacedWhole(paste)) {
+        if (countOrReplaceWhole(paste)) {
             // The rest of the release, without its paste.
             QMouseEvent rest(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
                              Qt::NoButton, event->buttons(), event->modifiers(), event->pointingDevice());
@@ -298,7 +311,7 @@ void EntryField::dropEvent(QDropEvent *event)
     const QString dropped = event->mimeData()->text();
     if (!isReadOnly() && !dropped.isNull() && event->source() != this) {
         const int at = cursorPositionAt(event->position().toPoint());
-        if (replacedWhole({at, at, dropped})) {
+        if (countOrReplaceWhole({at, at, dropped})) {
             QDragLeaveEvent leave;
             QLineEdit::dragLeaveEvent(&leave);
             event->acceptProposedAction();

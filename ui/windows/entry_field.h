@@ -72,10 +72,16 @@ private:
     // Selects the word first for the word deletions, as the line edit does.
     std::optional<Edit> editOfKey(const QKeyEvent &event);
     Edit selectionReplacedBy(const QString &insert) const;
-    bool historyHolds(const Edit &edit);
-    // Counts the edit against the undo history and returns false if the
-    // history holds it; else makes it by replacing the text and returns true.
-    bool replacedWhole(const Edit &edit);
+    // The steps the undo history holds now: none once the line edit has
+    // emptied it.
+    qsizetype undoStepsHeld() const;
+    bool historyFits(const Edit &edit) const;
+    // The one place where an edit left to the line edit is counted.
+    void countInHistory(const Edit &edit);
+    // Counts the edit in the undo history and returns false, leaving the edit
+    // to the line edit, if the history fits it; else makes the edit by
+    // replacing the text whole and returns true.
+    bool countOrReplaceWhole(const Edit &edit);
     void replaceWhole(const Edit &edit);
     void cutClick();
     void pasteClick();
@@ -83,7 +89,7 @@ private:
 
     // The line edit's text control, which runs the caret's blink timer.
     QObject *m_control = nullptr;
-    // Steps the undo history holds at most.
+    // Steps the undo history holds at most, counted since it was last empty.
     qsizetype m_undoSteps = 0;
     // The caret's blink phase, counted from the last restart of the blink.
     bool m_caretShown = false;
