@@ -81,7 +81,6 @@ struct DecimalDigits {
         digits[count++] = static_cast<char>(c);
     }
     bool full() const { return count == kMaxSignificantDigits; }
-    void drop(char16_t c) { dropped = dropped || c != u'0'; }
 };
 
 double DecimalValue(DecimalDigits &d)
@@ -191,27 +190,36 @@ double ReadNumber(std::u16string_view text)
 
     DecimalDigits d;
     bool anyDigit = false;
+    // The digits past the kept ones are counted in locals: d holds an array, so the
+    // stack protector keeps it in memory, and a store per digit would halve the speed
+    // on long texts.
+    std::int64_t droppedWholeDigits = 0;
+    bool droppedNonZero = false;
     for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek()) {
         anyDigit = true;
         if (!d.full()) {
             d.add(c);
         } else {
-            d.drop(c);
-            d.exponent = Saturated(d.exponent + 1);
+            droppedNonZero = droppedNonZero || c != u'0';
+            ++droppedWholeDigits;
         }
     }
+    d.exponent = Saturated(droppedWholeDigits);
     if (cursor.peek() == u'.') {
         cursor.next();
+        std::int64_t keptFractionDigits = 0;
         for (char16_t c = cursor.peek(); IsDigit(c); cursor.next(), c = cursor.peek()) {
             anyDigit = true;
             if (!d.full()) {
                 d.add(c);
-                d.exponent = Saturated(d.exponent - 1);
+                ++keptFractionDigits;
             } else {
-                d.drop(c);
+                droppedNonZero = droppedNonZero || c != u'0';
             }
         }
+        d.exponent = Saturated(d.exponent - keptFractionDigits);
     }
+    d.dropped = droppedNonZero;
     if (!anyDigit)
         return 0.0;
     if (const char16_t c = cursor.peek(); c == u'E' || c == u'e') {
