@@ -3,12 +3,15 @@
 
 #include "accessibility.h"
 
+#include "line_edit_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QString>
@@ -17,7 +20,7 @@ namespace radixel {
 
 namespace {
 
-QAccessibleInterface *NotificationAndSeparatorRoles(const QString &className, QObject *object)
+QAccessibleInterface *ProgramInterfaces(const QString &className, QObject *object)
 {
     if (className == QLatin1String("radixel::Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
@@ -26,19 +29,17 @@ QAccessibleInterface *NotificationAndSeparatorRoles(const QString &className, QO
         if (shape == QFrame::HLine || shape == QFrame::VLine)
             return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
     }
+    // Asked for every class a line edit is, from its own up: an EntryField too.
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
-}
-
-void InstallRoles()
-{
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(NotificationAndSeparatorRoles), true);
 }
 
 } // namespace
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    InstallRoles();
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -73,9 +74,9 @@ void OpenMenuBarWithF10(QMenuBar *bar)
     });
 }
 
-void ReportLineFramesAsSeparators()
+void InstallAccessibleInterfaces()
 {
-    InstallRoles();
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ProgramInterfaces), true);
 }
 
 } // namespace radixel

@@ -30,8 +30,10 @@ public:
 // the keyboard back. F10 then reaches no field, so it never runs a field's sequence.
 void OpenMenuBarWithF10(QMenuBar *bar);
 
-// Line-shaped frames (horizontal and vertical rules) are separators to assistive
-// tools, not empty frames. Idempotent.
-void ReportLineFramesAsSeparators();
+// The interfaces assistive tools get for the program's own kinds of widget: the
+// Announcer a notification; line-shaped frames (horizontal and vertical rules)
+// separators, not empty frames; line edits a LineEditAccessible, whose text is read
+// whole. Idempotent; before the first such widget of a window is made.
+void InstallAccessibleInterfaces();
 
 } // namespace radixel

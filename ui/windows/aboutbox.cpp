@@ -81,7 +81,7 @@ Aboutbox::Aboutbox(QWidget *parent)
     FillBackground(pic, kPictureGround);
     pic->setAccessibleName(QStringLiteral("Radixel icon"));
 
-    ReportLineFramesAsSeparators();
+    InstallAccessibleInterfaces();
     for (const LinePlace &place : kLines) {
         auto *line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(place.name));
