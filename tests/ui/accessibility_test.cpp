@@ -78,8 +78,12 @@ void AccessibilityTest::titlePictureHasTheFocusAndTheWayOn()
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(picture->state().focused);
     const QString description = picture->text(QAccessible::Description);
-    QVERIFY2(description.contains(QStringLiteral("CLICK LEFT MOUSE BUTTON!\nTO CONTINUE!")), qPrintable(description));
-    QVERIFY(description.contains(QStringLiteral("Ver. " RADIXEL_VERSION)));
+    // The picture's text, then how to go on with a mouse and with a screen reader.
+    QCOMPARE(description, QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION "\nAuthor " RADIXEL_AUTHOR
+                                         "\nCLICK LEFT MOUSE BUTTON!\nTO CONTINUE!\nTo go on, click the picture with "
+                                         "the left mouse button, or use the screen reader's left-click command: in "
+                                         "Orca, keypad slash, or Orca+7 in the laptop layout. The keys do nothing "
+                                         "here."));
 }
 
 void AccessibilityTest::titlePressActionDoesWhatALeftClickDoes()

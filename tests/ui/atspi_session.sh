@@ -17,7 +17,7 @@ if [ "${1-}" = "--window-manager" ]; then
     shift
 fi
 [ $# -ge 1 ] || { echo "usage: $0 [--window-manager] COMMAND [ARGUMENT...]" >&2; exit 2; }
-for tool in Xvfb dbus-run-session xdotool $manager; do
+for tool in Xvfb dbus-run-session xdotool $manager "$1"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
 

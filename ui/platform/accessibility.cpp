@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QString>
 
@@ -33,6 +34,38 @@ QAccessibleInterface *ProgramInterfaces(const QString &className, QObject *objec
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
+}
+
+// The object that assistive tools were last told has the focus.
+QPointer<QObject> &ToldFocus()
+{
+    static QPointer<QObject> focus;
+    return focus;
+}
+
+void ForwardWithoutFocusSelections(QAccessibleEvent *event);
+
+// Qt's own delivery, which a handler replaces.
+void Deliver(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ForwardWithoutFocusSelections);
+}
+
+void ForwardWithoutFocusSelections(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        ToldFocus() = event->object();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        // A line edit selects its text as it takes the focus, before the focus is told,
+        // and deselects it as it loses the focus: both are told of a field the tools do
+        // not take for the focused one.
+        auto *edit = qobject_cast<QLineEdit *>(event->object());
+        if (edit && (!edit->hasFocus() || ToldFocus() != edit))
+            return;
+    }
+    Deliver(event);
 }
 
 } // namespace
@@ -77,6 +110,12 @@ void OpenMenuBarWithF10(QMenuBar *bar)
 void InstallAccessibleInterfaces()
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ProgramInterfaces), true);
+}
+
+void KeepFocusSelectionsUntold()
+{
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installUpdateHandler(ForwardWithoutFocusSelections), true);
 }
 
 } // namespace radixel

@@ -36,4 +36,10 @@ void OpenMenuBarWithF10(QMenuBar *bar);
 // whole. Idempotent; before the first such widget of a window is made.
 void InstallAccessibleInterfaces();
 
+// Assistive tools are not told of the selection a line edit makes or clears as it
+// gains or loses the focus: Orca would say "Text unselected." on every Tab out of a
+// field and the new field's value before its name. What the focus tells (the field's
+// name, its text and what of it is selected) stays. Idempotent.
+void KeepFocusSelectionsUntold();
+
 } // namespace radixel

@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "placement.h"
 #include "program_icon.h"
+#include "push_button.h"
 #include "radixel_config.h"
 #include "svg_picture.h"
 #include "twips.h"
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 
 namespace radixel {
@@ -93,12 +93,10 @@ Aboutbox::Aboutbox(QWidget *parent)
         line->setGeometry(start.x(), start.y(), end - start.x(), kLinePixels);
     }
 
-    auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    auto *cmdOk = new PushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(TwipsRect(dpi, 5040, 120, 1485, 375));
     cmdOk->setFont(MsSansSerif(8.25, FontStyle::Bold));
-    cmdOk->setAutoDefault(false);
-    cmdOk->setDefault(false);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &Aboutbox::cmdOkClick);
 

@@ -51,6 +51,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Radixel "));
     setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
+    KeepFocusSelectionsUntold();
     createMenus();
 
     auto *client = new QWidget(this);
