@@ -41,7 +41,7 @@ from atspi_driving import TIMEOUT, placeholders, skip, xdotool
 CHECK = "screen_reader_check"
 fail = functools.partial(atspi_driving.fail, CHECK)
 HERE = os.path.dirname(os.path.abspath(__file__))
-ORCA = os.path.join(HERE, "..", "..", "scripts", "orca_line_buffered.py")
+ORCA = os.path.join(HERE, "orca_line_buffered.py")
 # How long Orca must stay silent before a step is compared: its echo of a key and
 # what the program's events make it say come within a few hundred milliseconds.
 QUIET = 1.0
