@@ -66,7 +66,7 @@ def run(binary):
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
     pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([binary], env=env)
     out = []
     try:
