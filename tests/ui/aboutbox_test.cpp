@@ -218,19 +218,22 @@ void AboutboxTest::okButton()
 void AboutboxTest::keysThatLeaveItOpen_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-    QTest::newRow("Return, with no default button") << int(Qt::Key_Return);
-    QTest::newRow("Enter, with no default button") << int(Qt::Key_Enter);
+    QTest::addColumn<bool>("onOk");
+    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Escape elsewhere") << int(Qt::Key_Escape) << false;
+    // With no default button, Enter presses only the button that has the focus.
+    QTest::newRow("Return elsewhere") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter elsewhere") << int(Qt::Key_Enter) << false;
 }
 
 void AboutboxTest::keysThatLeaveItOpen()
 {
     QFETCH(int, key);
+    QFETCH(bool, onOk);
     bool stillOpen = false;
     WhenModal([&](QWidget *modal) {
         QCOMPARE(modal, m_box.get());
-        QTest::keyClick(okButtonOf(modal), Qt::Key(key));
-        QTest::keyClick(modal, Qt::Key(key));
+        QTest::keyClick(onOk ? okButtonOf(modal) : modal, Qt::Key(key));
         QCoreApplication::processEvents();
         stillOpen = modal->isVisible();
     });
@@ -244,6 +247,8 @@ void AboutboxTest::closes_data()
     QTest::addColumn<int>("result");
     QTest::newRow("OK clicked") << QStringLiteral("click") << int(QDialog::Accepted);
     QTest::newRow("Space on OK") << QStringLiteral("space") << int(QDialog::Accepted);
+    QTest::newRow("Return on OK") << QStringLiteral("return") << int(QDialog::Accepted);
+    QTest::newRow("Enter on OK") << QStringLiteral("enter") << int(QDialog::Accepted);
     QTest::newRow("Alt+O, the access key of OK") << QStringLiteral("alt+o") << int(QDialog::Accepted);
     QTest::newRow("system's close key") << QStringLiteral("close key") << int(QDialog::Rejected);
 }
@@ -261,6 +266,10 @@ void AboutboxTest::closes()
             QTest::mouseClick(ok, Qt::LeftButton);
         else if (how == QLatin1String("space"))
             QTest::keyClick(ok, Qt::Key_Space);
+        else if (how == QLatin1String("return"))
+            QTest::keyClick(ok, Qt::Key_Return);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
         else if (how == QLatin1String("alt+o"))
             QTest::keyClick(ok, Qt::Key_O, Qt::AltModifier);
         else

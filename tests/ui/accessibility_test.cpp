@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 using radixel::Aboutbox;
 using radixel::Form1;
@@ -66,6 +67,8 @@ private slots:
     void handShowsAFocusMark_data();
     void handShowsAFocusMark();
     void announcementKeepsTheFocusAndShowsNothing();
+    void fieldTextIsOneAttributeRun_data();
+    void fieldTextIsOneAttributeRun();
 };
 
 void AccessibilityTest::titlePictureHasTheFocusAndTheWayOn()
@@ -78,8 +81,12 @@ void AccessibilityTest::titlePictureHasTheFocusAndTheWayOn()
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(picture->state().focused);
     const QString description = picture->text(QAccessible::Description);
-    QVERIFY2(description.contains(QStringLiteral("CLICK LEFT MOUSE BUTTON!\nTO CONTINUE!")), qPrintable(description));
-    QVERIFY(description.contains(QStringLiteral("Ver. " RADIXEL_VERSION)));
+    // The picture's text, then how to go on with a mouse and with a screen reader.
+    QCOMPARE(description, QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION "\nAuthor " RADIXEL_AUTHOR
+                                         "\nCLICK LEFT MOUSE BUTTON!\nTO CONTINUE!\nTo go on, click the picture with "
+                                         "the left mouse button, or use the screen reader's left-click command: in "
+                                         "Orca, keypad slash, or Orca+7 in the laptop layout. The keys do nothing "
+                                         "here."));
 }
 
 void AccessibilityTest::titlePressActionDoesWhatALeftClickDoes()
@@ -197,6 +204,41 @@ void AccessibilityTest::announcementKeepsTheFocusAndShowsNothing()
     QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("second"));
     QVERIFY(announcers.first()->isVisible());
 #endif
+}
+
+void AccessibilityTest::fieldTextIsOneAttributeRun_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a single digit") << QStringLiteral("7");
+    QTest::newRow("377") << QStringLiteral("377");
+    QTest::newRow("FF") << QStringLiteral("FF");
+    QTest::newRow("32 binary digits") << QStringLiteral("00000000000000000000000011111111");
+    QTest::newRow("Result-Overflow") << QStringLiteral("Result-Overflow");
+}
+
+// A screen reader builds the line it speaks on landing in a field from the text's
+// attribute runs: one run over the whole text, from any offset in it.
+void AccessibilityTest::fieldTextIsOneAttributeRun()
+{
+    QFETCH(QString, text);
+    Form1 form;
+    auto *field = form.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QVERIFY(field);
+    field->setText(text);
+    QAccessibleInterface *accessible = Accessible(field);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *textInterface = accessible->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+    for (const int offset : {0, int(text.size()) - 1}) {
+        if (offset < 0)
+            continue;
+        int start = -1;
+        int end = -1;
+        textInterface->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -5,8 +5,10 @@
 the converter tells when a conversion writes the overflow messages.
 
 Runs the program, goes through its windows with the keyboard and the mouse
-(xdotool) and compares the dump with the expected one. Needs an X display, a
-D-Bus session bus and xdotool; scripts/atspi_check.sh provides them.
+(xdotool) and compares the dump with the expected one. Each field's text is
+dumped with its text attribute run at offset 0, which a screen reader builds the
+line it speaks from: the run must span the whole text. Runs inside
+tests/ui/atspi_session.sh.
 
 Usage: atspi_check.py RADIXEL EXPECTED_DUMP [NAME=VALUE ...] [--write]
   NAME=VALUE  fills @NAME@ in EXPECTED_DUMP: the version and the author come
@@ -16,48 +18,17 @@ Usage: atspi_check.py RADIXEL EXPECTED_DUMP [NAME=VALUE ...] [--write]
 """
 
 import difflib
+import functools
 import os
 import subprocess
 import sys
-import time
 
-import pyatspi
-from gi.repository import GLib
+import atspi_driving
+from atspi_driving import TIMEOUT, placeholders, pump, pyatspi
 
-TIMEOUT = 10.0
-
-
-def fail(message):
-    print("atspi_check: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump(seconds):
-    """Runs the main loop for a while, so that the bus's events reach us."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def window(pid, name, state=pyatspi.STATE_SHOWING):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        app = application(pid)
-        for child in app or []:
-            if child is not None and child.name == name and child.getState().contains(state):
-                return child
-        pump(0.1)
-    fail("no window named %r" % name)
+CHECK = "atspi_check"
+fail = functools.partial(atspi_driving.fail, CHECK)
+window = functools.partial(atspi_driving.window, CHECK)
 
 
 def dump(node, depth=0):
@@ -68,15 +39,18 @@ def dump(node, depth=0):
 
 
 def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
+    atspi_driving.xdotool(*arguments)
     pump(0.2)
 
 
 def field_texts(form):
+    """Each field's text and its attribute run at 0, which must be 0 to the text's length."""
     lines = []
     for child in form[1]:
         if child.getRoleName() == "text":
-            lines.append("%r = %r" % (child.name, child.queryText().getText(0, -1)))
+            text = child.queryText()
+            _, start, end = text.getAttributeRun(0, False)
+            lines.append("%r = %r, run at 0: %d to %d" % (child.name, text.getText(0, -1), start, end))
     return lines
 
 
@@ -92,7 +66,7 @@ def run(binary):
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
     pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([binary], env=env)
     out = []
     try:
@@ -118,6 +92,8 @@ def run(binary):
         descriptions.clear()
         xdotool("key", "ctrl+a", "7", "Return")
         out += ["# 7 and Enter in its place"] + field_texts(form) + descriptions
+        xdotool("key", "ctrl+a", "2", "5", "5", "Return")
+        out += ["# 255 and Enter in its place"] + field_texts(form)
 
         xdotool("key", "alt+h", "f")
         out += ["# The help window"] + dump(window(program.pid, "RXHelp"))
@@ -145,12 +121,7 @@ def main():
         fail(usage)
     binary, expected_file = sys.argv[1], sys.argv[2]
     write = sys.argv[-1] == "--write"
-    values = {}
-    for argument in sys.argv[3:len(sys.argv) - write]:
-        name, _, value = argument.partition("=")
-        if not name or not value:
-            fail(usage)
-        values["@%s@" % name] = value
+    values = placeholders(sys.argv[3:len(sys.argv) - write], usage, CHECK)
     actual = run(binary)
     if write:
         text = "\n".join(actual) + "\n"
@@ -163,12 +134,7 @@ def main():
         return
     with open(expected_file, encoding="utf-8") as source:
         expected = [line.rstrip("\n") for line in source if not line.startswith("# SPDX")]
-    for index, line in enumerate(expected):
-        for placeholder, value in values.items():
-            line = line.replace(placeholder, value)
-        if "@RADIXEL_" in line:
-            fail("no value for a placeholder in %r" % line)
-        expected[index] = line
+    expected = [atspi_driving.fill(line, values, CHECK) for line in expected]
     if actual != expected:
         sys.stdout.writelines(difflib.unified_diff([l + "\n" for l in expected], [l + "\n" for l in actual],
                                                    "expected", "actual"))

@@ -583,15 +583,24 @@ void Form1Test::enterAnnouncesTheOtherFields_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("heard");
 
-    QTest::newRow("decimal 255") << "Text1" << "255" << "Octal 377, hexadecimal FF, binary 11111111";
+    // Digits apart, as a synthesiser reads them one by one; a letter digit by a comma too.
+    const auto apart = [](const QString &digits) { return digits.split(QString(), Qt::SkipEmptyParts).join(u' '); };
+
+    QTest::newRow("decimal 255") << "Text1" << "255" << "Octal 3 7 7, hexadecimal F, F, binary 1 1 1 1 1 1 1 1";
     QTest::newRow("decimal 0") << "Text1" << "0" << "Octal 0, hexadecimal 0, binary 0";
     QTest::newRow("decimal above the limit")
-        << "Text1" << "2147483648" << "Octal " + kOctalOverflow + ", hexadecimal " + kHexOverflow + ", binary 1" + Zeros(31);
-    QTest::newRow("octal 377, the decimal without its sign blank") << "Text2" << "377"
-                                                                   << "Decimal 255, hexadecimal FF, binary 11111111";
+        << "Text1" << "2147483648"
+        << "Octal " + kOctalOverflow + ", hexadecimal " + kHexOverflow + ", binary " + apart("1" + Zeros(31));
+    QTest::newRow("octal 377, the decimal without its sign blank")
+        << "Text2" << "377" << "Decimal 255, hexadecimal F, F, binary 1 1 1 1 1 1 1 1";
     QTest::newRow("hexadecimal above the limit")
-        << "Text3" << "FFFFFFFF" << "Decimal 4294967295, octal " + kOctalOverflow + ", binary " + Ones(32);
-    QTest::newRow("binary 1010") << "Text4" << "1010" << "Decimal 10, octal 12, hexadecimal A";
+        << "Text3" << "FFFFFFFF" << "Decimal 4294967295, octal " + kOctalOverflow + ", binary " + apart(Ones(32));
+    QTest::newRow("binary 1010") << "Text4" << "1010" << "Decimal 10, octal 1 2, hexadecimal A";
+    QTest::newRow("decimal 2147483647, letters after digits")
+        << "Text1" << "2147483647" << "Octal 1 7 7 7 7 7 7 7 7 7 7, hexadecimal 7 F, F, F, F, F, F, F, binary " + apart(Ones(31));
+    QTest::newRow("decimal 2748, a letter before a digit")
+        << "Text1" << "2748" << "Octal 5 2 7 4, hexadecimal A, B, C, binary 1 0 1 0 1 0 1 1 1 1 0 0";
+    QTest::newRow("decimal 160") << "Text1" << "160" << "Octal 2 4 0, hexadecimal A, 0, binary 1 0 1 0 0 0 0 0";
 }
 
 // Enter has the results heard at once; the keys before it announce nothing.

@@ -3,13 +3,17 @@
 
 #include "accessibility.h"
 
+#include "line_edit_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QString>
 
@@ -17,7 +21,7 @@ namespace radixel {
 
 namespace {
 
-QAccessibleInterface *NotificationAndSeparatorRoles(const QString &className, QObject *object)
+QAccessibleInterface *ProgramInterfaces(const QString &className, QObject *object)
 {
     if (className == QLatin1String("radixel::Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
@@ -26,19 +30,49 @@ QAccessibleInterface *NotificationAndSeparatorRoles(const QString &className, QO
         if (shape == QFrame::HLine || shape == QFrame::VLine)
             return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
     }
+    // Asked for every class a line edit is, from its own up: an EntryField too.
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
 
-void InstallRoles()
+// The object that assistive tools were last told has the focus.
+QPointer<QObject> &ToldFocus()
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(NotificationAndSeparatorRoles), true);
+    static QPointer<QObject> focus;
+    return focus;
+}
+
+void ForwardWithoutFocusSelections(QAccessibleEvent *event);
+
+// Qt's own delivery, which a handler replaces.
+void Deliver(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ForwardWithoutFocusSelections);
+}
+
+void ForwardWithoutFocusSelections(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        ToldFocus() = event->object();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        // A line edit selects its text as it takes the focus, before the focus is told,
+        // and deselects it as it loses the focus: both are told of a field the tools do
+        // not take for the focused one.
+        auto *edit = qobject_cast<QLineEdit *>(event->object());
+        if (edit && (!edit->hasFocus() || ToldFocus() != edit))
+            return;
+    }
+    Deliver(event);
 }
 
 } // namespace
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    InstallRoles();
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -73,9 +107,15 @@ void OpenMenuBarWithF10(QMenuBar *bar)
     });
 }
 
-void ReportLineFramesAsSeparators()
+void InstallAccessibleInterfaces()
 {
-    InstallRoles();
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ProgramInterfaces), true);
+}
+
+void KeepFocusSelectionsUntold()
+{
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installUpdateHandler(ForwardWithoutFocusSelections), true);
 }
 
 } // namespace radixel

@@ -30,8 +30,16 @@ public:
 // the keyboard back. F10 then reaches no field, so it never runs a field's sequence.
 void OpenMenuBarWithF10(QMenuBar *bar);
 
-// Line-shaped frames (horizontal and vertical rules) are separators to assistive
-// tools, not empty frames. Idempotent.
-void ReportLineFramesAsSeparators();
+// The interfaces assistive tools get for the program's own kinds of widget: the
+// Announcer a notification; line-shaped frames (horizontal and vertical rules)
+// separators, not empty frames; line edits a LineEditAccessible, whose text is read
+// whole. Idempotent; before the first such widget of a window is made.
+void InstallAccessibleInterfaces();
+
+// Assistive tools are not told of the selection a line edit makes or clears as it
+// gains or loses the focus: Orca would say "Text unselected." on every Tab out of a
+// field and the new field's value before its name. What the focus tells (the field's
+// name, its text and what of it is selected) stays. Idempotent.
+void KeepFocusSelectionsUntold();
 
 } // namespace radixel

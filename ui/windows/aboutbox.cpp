@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "placement.h"
 #include "program_icon.h"
+#include "push_button.h"
 #include "radixel_config.h"
 #include "rule_line.h"
 #include "svg_picture.h"
@@ -15,7 +16,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 
 namespace radixel {
@@ -84,7 +84,7 @@ Aboutbox::Aboutbox(QWidget *parent)
     FillBackground(pic, kPictureGround);
     pic->setAccessibleName(QStringLiteral("Radixel icon"));
 
-    ReportLineFramesAsSeparators();
+    InstallAccessibleInterfaces();
     for (const LinePlace &place : kLines) {
         auto *line = new RuleLine(this);
         line->setObjectName(QString::fromLatin1(place.name));
@@ -93,12 +93,10 @@ Aboutbox::Aboutbox(QWidget *parent)
         line->setGeometry(start.x(), start.y(), end - start.x(), kLinePixels);
     }
 
-    auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    auto *cmdOk = new PushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(TwipsRect(dpi, 5040, 120, 1485, 375));
     cmdOk->setFont(DefaultFormFont());
-    cmdOk->setAutoDefault(false);
-    cmdOk->setDefault(false);
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &Aboutbox::cmdOkClick);
 

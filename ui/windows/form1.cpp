@@ -50,6 +50,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Radixel "));
     setWindowIcon(ProgramIcon());
+    InstallAccessibleInterfaces();
+    KeepFocusSelectionsUntold();
     createMenus();
 
     auto *client = new QWidget(this);

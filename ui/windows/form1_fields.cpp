@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace radixel {
 
 QString AccessibleName(const FieldRow &row)
@@ -56,6 +58,31 @@ std::array<QString, 4> DescriptionsAfterWrites(const FieldWrites &writes)
     return descriptions;
 }
 
+namespace {
+
+// The digits one by one, so that a synthesiser does not read them as a decimal
+// number: apart by blanks, and a letter digit by a comma too, since espeak-ng reads
+// "A" before another letter as the article and says a run of like letters only thrice.
+QString DigitByDigit(const QString &digits)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0)
+            spoken += digits[i - 1].isLetter() ? QStringLiteral(", ") : QStringLiteral(" ");
+        spoken += digits[i];
+    }
+    return spoken;
+}
+
+bool IsDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+    });
+}
+
+} // namespace
+
 QString ResultAnnouncement(Field typedInto, const std::array<QString, 4> &shown)
 {
     QStringList parts;
@@ -73,6 +100,9 @@ QString ResultAnnouncement(Field typedInto, const std::array<QString, 4> &shown)
                 ++zeros;
             text.remove(0, zeros);
         }
+        // The overflow messages are words.
+        if (field != Field::Decimal && IsDigits(text))
+            text = DigitByDigit(text);
         parts << (text.isEmpty() ? part : part + u' ' + text);
     }
     return parts.join(QStringLiteral(", "));

@@ -72,7 +72,8 @@ std::array<QString, 4> DescriptionsAfterWrites(const FieldWrites &writes);
 
 // What Enter in a field has the screen reader say: the other fields' contents in
 // field order, each after its notation in words, without the decimal's sign blank or
-// the binary's leading zeros. For example "Octal 377, hexadecimal FF, binary 11111111".
+// the binary's leading zeros; decimal as a number, the other notations' digits one by
+// one. For example "Octal 3 7 7, hexadecimal F, F, binary 1 1 1 1 1 1 1 1".
 QString ResultAnnouncement(Field typedInto, const std::array<QString, 4> &shown);
 
 } // namespace radixel

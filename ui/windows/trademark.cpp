@@ -24,6 +24,11 @@ namespace {
 
 // Taller than the window's whole outer height (6960), so its own background never shows under any frame.
 constexpr int kPictureHeightTwips = 6975;
+// Heard after the picture's text: the way on, for the mouse and for a screen reader,
+// whose own left-click command clicks the picture under its review.
+constexpr char kHowToGoOn[] = "To go on, click the picture with the left mouse button, or use the screen "
+                              "reader's left-click command: in Orca, keypad slash, or Orca+7 in the laptop "
+                              "layout. The keys do nothing here.";
 
 // The picture as an image that assistive tools can press, as a left click does:
 // the keys do nothing on the title, so this is the way on without a mouse.
@@ -120,7 +125,7 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     m_picture1->setAccessibleName(windowTitle());
     // The text exists only as pixels: a screen reader reads it from here, when the
     // picture takes the focus at open. The keys still do nothing.
-    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n'));
+    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n') + u'\n' + QString::fromLatin1(kHowToGoOn));
     m_picture1->setFocusPolicy(Qt::StrongFocus);
     m_picture1->setFocus();
 
