@@ -21,6 +21,7 @@ for_build make cmake g++                      # the build
 for_build qt6-base-dev qt6-svg-dev            # Qt Widgets and Svg
 for_build qt6-qpa-plugins                     # the xcb platform plugin the program runs on
 for_build fonts-liberation2 fonts-dejavu-core # the windows' fonts and their fallback
+for_build pkgconf libxcb1-dev                 # the window manager's frame, asked for before a window is mapped
 
 for_test libgtest-dev                        # the core and RTF tests
 for_test libbenchmark-dev                    # the benchmarks, built with the suite
@@ -35,6 +36,8 @@ for_ci llvm-14                                # llvm-profdata-14 and llvm-cov-14
 for_ci debhelper build-essential lintian      # the Debian package and its check
 for_ci reuse git                              # licence of every file; git ls-files
 for_ci openbox weston qt6-wayland             # the layout test on two real display servers
+for_ci mutter kwin-x11 kwin-style-breeze       # the desktop tests under GNOME's and KDE's window managers, with KDE's frames
+for_ci x11-utils                              # xprop and xmessage: a window manager's state, and a probe for its keys
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI
 for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca says, with openbox
 for_ci libao4                                 # libao's null driver: speech that waits for no sound server

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -154,6 +155,25 @@ void LayoutTest::controlsInsideTheClientArea()
     if (window == Window::TradeMark) {
         const auto *picture = static_cast<radixel::TradeMark *>(shown.get())->picture1();
         QVERIFY(picture->geometry().contains(area));
+        // The design's outer size, frame included, and its centred place moved onto the available area.
+        const radixel::ScreenMetrics screen = radixel::ScreenMetricsOf(shown.get());
+        const QRect design = radixel::CentredFrame(screen, radixel::kTradeMarkOuterTwips);
+        // At a ratio above 1 a frame of odd device pixels has no whole logical size: Qt rounds
+        // each margin, which moves the outer size by up to a pixel.
+        const int slack = shown->devicePixelRatio() > 1 ? 1 : 0;
+        const QSize outer = shown->frameGeometry().size();
+        QVERIFY2(std::abs(outer.width() - design.width()) <= slack
+                     && std::abs(outer.height() - design.height()) <= slack,
+                 qPrintable(QStringLiteral("outer %1x%2, design %3x%4")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(design.width())
+                                .arg(design.height())));
+        if (PlacesWindows()) {
+            const QRect placed =
+                radixel::PlacedFrame(design, design.size(), radixel::WindowAnchor::Centred, screen.available);
+            QCOMPARE(shown->frameGeometry().topLeft(), placed.topLeft());
+        }
     }
 
     if (PlacesWindows()) {
