@@ -117,7 +117,7 @@ wm_managing() {
 wm_start() {
     case $1 in
         openbox)
-            openbox_start
+            openbox_start && wm_wait_keys openbox
             return
             ;;
         mutter | kwin) ;;
@@ -138,8 +138,8 @@ wm_start() {
     wm_wait_keys "$1"
 }
 
-# wm_wait_keys NAME: mutter and kwin take their key bindings some time after they
-# announce themselves (kwin's come from kglobalaccel over the bus); waits until
+# wm_wait_keys NAME: a window manager takes its key bindings some time after it
+# announces itself (kwin's come from kglobalaccel over the bus); waits until
 # Alt+F4 closes a probe window, up to ten seconds.
 wm_wait_keys() {
     xmessage -name radixel-probe -center probe >/dev/null 2>&1 &
