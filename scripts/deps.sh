@@ -38,6 +38,7 @@ for_ci reuse git                              # licence of every file; git ls-fi
 for_ci openbox weston qt6-wayland             # the layout test on two real display servers
 for_ci mutter kwin-x11 kwin-style-breeze       # the desktop tests under GNOME's and KDE's window managers, with KDE's frames
 for_ci x11-utils                              # xprop and xmessage: a window manager's state, and a probe for its keys
+for_ci xwayland                               # mutter's Xwayland, where X11 programs of a GNOME Wayland session run
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI
 for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca says, with openbox
 for_ci libao4                                 # libao's null driver: speech that waits for no sound server

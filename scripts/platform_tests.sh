@@ -10,6 +10,8 @@
 #                           window decorations itself; it has no seat, so no keys
 #   mutter-wayland          mutter's nested Wayland compositor on an Xvfb: a
 #                           Wayland session with a seat, keys come through the Xvfb
+#   mutter-xwayland         the same compositor's Xwayland, where X11 programs of a
+#                           GNOME Wayland session run
 # Fails when the test fails, and when it ran no test function at all (every one
 # skipped), so that a server where nothing can be checked never passes.
 # QT_SCALE_FACTOR passes through to the test; PLATFORM_SCREEN=WIDTHxHEIGHT sets the
@@ -17,7 +19,7 @@
 # Usage: platform_tests.sh SERVER TEST_BINARY [TEST_ARGUMENTS...]
 set -eu
 
-[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
 server=$1
 test_binary=$2
 shift 2
@@ -58,6 +60,18 @@ case $server in
         mutter_wayland_start "$width" "$height"
         platform=wayland
         where="mutter (nested Wayland) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
+        ;;
+    mutter-xwayland)
+        xvfb_start "${screen}x24"
+        mutter_xwayland_start "$width" "$height"
+        # The keys still go in through the Xvfb, to mutter, as a desktop's keyboard does.
+        FOCUS_TEST_KEYS_DISPLAY=$DISPLAY
+        export FOCUS_TEST_KEYS_DISPLAY
+        where="Xwayland $XWAYLAND_DISPLAY of mutter (nested Wayland) on Xvfb $DISPLAY"
+        DISPLAY=$XWAYLAND_DISPLAY XAUTHORITY=$XWAYLAND_AUTH
+        export DISPLAY XAUTHORITY
+        unset WAYLAND_DISPLAY
+        platform=xcb
         ;;
     *)
         echo "$0: no display server $server" >&2

@@ -13,6 +13,8 @@
 #   mutter_wayland_start [W H]        # mutter's nested Wayland compositor in a window on
 #                                     # the Xvfb; sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
 #                                     # weston_stop ends it
+#   mutter_xwayland_start [W H]       # the same with mutter's Xwayland; also sets
+#                                     # XWAYLAND_DISPLAY and XWAYLAND_AUTH
 #   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
 #   weston_start [WIDTH HEIGHT]       # weston's headless backend; sets and exports
 #                                     # XDG_RUNTIME_DIR and WAYLAND_DISPLAY, sets WESTON_PID
@@ -209,6 +211,44 @@ mutter_wayland_start() {
     bus_start "$XVFB_DIR" || return 1
     compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
         mutter --nested --wayland --no-x11 --wayland-display=mutter-test
+}
+
+# mutter_xwayland_start [WIDTH HEIGHT]: mutter_wayland_start with mutter's own Xwayland
+# as well, once mutter manages it; sets XWAYLAND_DISPLAY and XWAYLAND_AUTH (its cookie).
+mutter_xwayland_start() {
+    bus_start "$XVFB_DIR" || return 1
+    compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
+        mutter --nested --wayland --wayland-display=mutter-test || return 1
+    if ! server_wait "$WESTON_PID" Xwayland "$WESTON_DIR/log" xwayland_found \
+        || ! server_wait "$WESTON_PID" "mutter on Xwayland" "$WESTON_DIR/log" xwayland_managed; then
+        weston_stop
+        return 1
+    fi
+}
+
+xwayland_managed() {
+    DISPLAY=$XWAYLAND_DISPLAY XAUTHORITY=$XWAYLAND_AUTH wm_managing
+}
+
+# xwayland_found: whether the compositor has started its Xwayland, whose display and
+# cookie are on its command line.
+xwayland_found() {
+    for xwayland_stat in /proc/[0-9]*/stat; do
+        # shellcheck disable=SC2034 # the fields before the parent
+        read -r xwayland_pid xwayland_name xwayland_state xwayland_parent xwayland_rest <"$xwayland_stat" 2>/dev/null || continue
+        if [ "$xwayland_parent" != "$WESTON_PID" ] || [ "$xwayland_name" != "(Xwayland)" ]; then
+            continue
+        fi
+        # shellcheck disable=SC2046 # one word per argument
+        set -- $(tr '\0' ' ' <"/proc/$xwayland_pid/cmdline")
+        XWAYLAND_DISPLAY=$2
+        while [ $# -gt 1 ]; do
+            [ "$1" != -auth ] || XWAYLAND_AUTH=$2
+            shift
+        done
+        return 0
+    done
+    return 1
 }
 
 weston_stop() {

@@ -118,7 +118,15 @@ void FocusTest::altF4ClosesTheTitleAndEndsTheProgram()
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), title->windowHandle(), 5000);
     QSignalSpy finished(m_startup.get(), &radixel::Startup::finished);
     // A real key press through the X server, to whatever has the keyboard: the window manager's binding.
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    // Under Xwayland it goes in through the X server the compositor takes its keyboard from.
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("FOCUS_TEST_KEYS_DISPLAY")))
+        environment.insert(QStringLiteral("DISPLAY"), environment.value(QStringLiteral("FOCUS_TEST_KEYS_DISPLAY")));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    QVERIFY(xdotool.waitForFinished(10000));
+    QCOMPARE(xdotool.exitCode(), 0);
     QVERIFY(finished.wait(5000));
     QVERIFY(!m_startup->titleWindow());
     QVERIFY(!m_startup->converterWindow());
