@@ -81,6 +81,16 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.drawImage(QPointF(0, 0), m_image);
 }
 
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
