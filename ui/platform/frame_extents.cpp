@@ -104,23 +104,31 @@ bool WindowManagerFrame::reported()
     return atoms && Supports(*atoms, atoms->frameExtents);
 }
 
-std::optional<QMargins> WindowManagerFrame::announced(QWidget *window)
+bool WindowManagerFrame::request(QWidget *window)
 {
     const Atoms *atoms = AtomsOf(Connection());
     if (!atoms || !Supports(*atoms, atoms->requestFrameExtents))
-        return std::nullopt;
-    const auto native = static_cast<xcb_window_t>(window->winId());
+        return false;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = native;
+    request.window = static_cast<xcb_window_t>(window->winId());
     request.type = atoms->requestFrameExtents;
     xcb_send_event(atoms->connection, 0, atoms->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
+    xcb_flush(atoms->connection);
+    return true;
+}
+
+std::optional<QMargins> WindowManagerFrame::announced(const QWidget *window,
+                                                      std::chrono::steady_clock::time_point deadline)
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    if (!atoms)
+        return std::nullopt;
     // The answer is a property on the window; each read is a round trip that lets
-    // the window manager run. It comes within a millisecond where it comes at all.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    // the window manager run. It comes within a few milliseconds where it comes at all.
     do {
         if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
             return extents;

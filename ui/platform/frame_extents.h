@@ -5,6 +5,7 @@
 
 #include <QMargins>
 
+#include <chrono>
 #include <optional>
 
 class QWidget;
@@ -21,11 +22,14 @@ public:
     // writes once it has framed the window, and again when the frame changes.
     static bool reported();
 
-    // The frame the window manager gives the unmapped window, asked for with
-    // _NET_REQUEST_FRAME_EXTENTS; creates the window's native window, so that the
-    // estimate sees its type and decorations. Waits up to 100 ms for the answer;
-    // nothing when the window manager does not answer that request.
-    static std::optional<QMargins> announced(QWidget *window);
+    // Asks the window manager, with _NET_REQUEST_FRAME_EXTENTS, for the frame it
+    // will give the unmapped window; creates the window's native window, so that
+    // the estimate sees its type and decorations. False where the window manager
+    // does not answer that request.
+    static bool request(QWidget *window);
+
+    // The answer to request(), waited for until `deadline`; nothing if it has not come.
+    static std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point deadline);
 
     // The window's _NET_FRAME_EXTENTS as it stands; nothing until it is written.
     static std::optional<QMargins> current(const QWidget *window);

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace radixel {
@@ -73,14 +74,16 @@ public:
           m_available(screen.available), m_margin(TwipsSize(screen.dpi, kClientMarginTwips, kClientMarginTwips)),
           m_anchor(anchor), m_sizing(sizing), m_fromWindowManager(WindowManagerFrame::reported())
     {
-        std::optional<QMargins> frame;
         if (m_fromWindowManager) {
             QCoreApplication::instance()->installNativeEventFilter(this);
-            frame = WindowManagerFrame::announced(window);
-        } else {
-            window->installEventFilter(this);
+            // Asked now, read when the window is shown: the window manager answers
+            // while the window draws its contents.
+            m_asked = WindowManagerFrame::request(window);
+            m_answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         }
-        apply(frame.value_or(QMargins()));
+        if (!m_fromWindowManager || m_asked)
+            window->installEventFilter(this);
+        apply(QMargins());
     }
 
     ~OuterGeometryKeeper() override
@@ -91,8 +94,18 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Move
-                                    || event->type() == QEvent::Resize)) {
+        if (watched != m_window)
+            return false;
+        if (m_fromWindowManager) {
+            // Sent before the window is mapped: it is mapped at the size for the announced frame.
+            if (event->type() == QEvent::Show) {
+                m_window->removeEventFilter(this);
+                if (const std::optional<QMargins> frame = WindowManagerFrame::announced(m_window, m_answerDue))
+                    apply(*frame);
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             const QMargins frame = FrameMargins(m_window);
             if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
                 apply(frame);
@@ -138,6 +151,8 @@ private:
     WindowAnchor m_anchor;
     WindowSizing m_sizing;
     bool m_fromWindowManager;
+    bool m_asked = false;
+    std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;
     bool m_placed = false;
     bool m_applying = false;
