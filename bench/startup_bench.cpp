@@ -10,7 +10,10 @@
 // drawing, in this process.
 //
 // Run as startup_bench [runs] [program]; program defaults to the build's
-// ui/radixel. It starts its own Xvfb on a free display and stops it at the end.
+// ui/radixel. It starts its own Xvfb on a free display and stops it at the end;
+// with STARTUP_BENCH_DISPLAY (and STARTUP_BENCH_SERVER, the server's process id)
+// it measures on that display instead, as bench/startup_under_wm.sh runs it
+// under a window manager.
 //
 // A window's first complete frame is the Damage event after which its content
 // no longer changes: every Damage on the new top-level window is followed by a
@@ -120,12 +123,19 @@ void Stop(pid_t child)
     waitpid(child, &status, 0);
 }
 
-// An Xvfb of our own on the first free display, stopped when this goes.
+// An Xvfb of our own on the first free display, stopped when this goes; or the
+// one that a caller started (with a window manager on it), left running.
 class VirtualServer
 {
 public:
-    VirtualServer()
+    VirtualServer(const std::string &display, pid_t pid)
     {
+        if (!display.empty()) {
+            m_display = display;
+            m_pid = pid;
+            m_own = false;
+            return;
+        }
         int ends[2];
         if (pipe(ends) != 0)
             return;
@@ -143,7 +153,11 @@ public:
         if (!number.empty())
             m_display = ":" + number;
     }
-    ~VirtualServer() { Stop(m_pid); }
+    ~VirtualServer()
+    {
+        if (m_own)
+            Stop(m_pid);
+    }
     VirtualServer(const VirtualServer &) = delete;
     VirtualServer &operator=(const VirtualServer &) = delete;
 
@@ -152,6 +166,7 @@ public:
 
 private:
     pid_t m_pid = -1;
+    bool m_own = true;
     std::string m_display;
 };
 
@@ -265,6 +280,22 @@ public:
         return finish();
     }
 
+    // A window's centre on the screen, wherever a window manager's frame holds it.
+    std::pair<int, int> centre(xcb_window_t window)
+    {
+        const Geometry &geometry = m_windows[window];
+        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+            m_connection,
+            xcb_translate_coordinates(m_connection, window, m_root, int16_t(geometry.width / 2),
+                                      int16_t(geometry.height / 2)),
+            nullptr);
+        const std::pair<int, int> point = reply ? std::pair<int, int>(reply->dst_x, reply->dst_y)
+                                                : std::pair<int, int>(geometry.x + geometry.width / 2,
+                                                                      geometry.y + geometry.height / 2);
+        free(reply);
+        return point;
+    }
+
     // A click of the first button at a point on the screen, through XTest.
     void movePointer(int x, int y)
     {
@@ -325,11 +356,25 @@ private:
             // Damage from the window's creation on, so that no drawing comes before it.
             const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
             xcb_damage_create(m_connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            // Its own map and configure events, which stay with it once a window manager reparents it.
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(m_connection, created->window, XCB_CW_EVENT_MASK, &mask);
             m_windows[created->window] = {created->x, created->y, created->width, created->height};
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            // The window manager's frame around a program's window is not a window of the program.
+            const auto *reparented = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+            if (reparented->parent != m_root)
+                m_windows.erase(reparented->parent);
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-            if (const auto found = m_windows.find(configured->window); found != m_windows.end())
-                found->second = {configured->x, configured->y, configured->width, configured->height};
+            const auto found = m_windows.find(configured->window);
+            if (found == m_windows.end())
+                return;
+            const bool resized = found->second.width != configured->width || found->second.height != configured->height;
+            found->second = {configured->x, configured->y, configured->width, configured->height};
+            // An image at the new size: one asked for at the old size fails once the window has shrunk.
+            if (resized && m_watching && configured->window == m_watch.frame.window && m_watch.frame.damages > 0)
+                m_watch.snapshots.push_back({image(configured->window)});
         } else if (type == XCB_DESTROY_NOTIFY) {
             m_windows.erase(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
         } else if (type == XCB_MAP_NOTIFY) {
@@ -489,8 +534,8 @@ bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &ser
     else
         std::fprintf(stderr, "%s: no complete frame seen\n", series.program.c_str());
     if (ok && converter) {
-        const Geometry &title = frame->geometry;
-        watch.movePointer(title.x + title.width / 2, title.y + title.height / 2);
+        const auto [x, y] = watch.centre(frame->window);
+        watch.movePointer(x, y);
         watch.idle(std::chrono::milliseconds(50));
         const std::optional<Frame> form1 = watch.watchNewWindow([&] {
             watch.click();
@@ -509,7 +554,8 @@ bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &ser
 
 int MeasureLaunches(const std::string &program, const std::string &minimal, int runs)
 {
-    const VirtualServer server;
+    const VirtualServer server(std::getenv("STARTUP_BENCH_DISPLAY") ? std::getenv("STARTUP_BENCH_DISPLAY") : "",
+                               std::getenv("STARTUP_BENCH_SERVER") ? std::atoi(std::getenv("STARTUP_BENCH_SERVER")) : -1);
     if (server.display().empty()) {
         std::fprintf(stderr, "startup_bench: could not start Xvfb\n");
         return 1;

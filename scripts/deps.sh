@@ -48,6 +48,9 @@ for_ci llvm-14                                # llvm-profdata-14 and llvm-cov-14
 for_ci debhelper build-essential lintian      # the Debian package and its check
 for_ci reuse git                              # licence of every file; git ls-files
 for_ci openbox                                # the layout test on a window manager
+for_ci mutter kwin-x11 kwin-style-breeze       # the desktop tests under GNOME's and KDE's window managers, with KDE's frames
+for_ci x11-utils                              # xprop and xmessage: a window manager's state, and a probe for its keys
+for_ci xwayland                               # mutter's Xwayland, where X11 programs of a GNOME Wayland session run
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI
 for_ci orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what Orca says, with openbox
 for_ci libao4                                 # libao's null driver: speech that waits for no sound server

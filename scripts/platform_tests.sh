@@ -2,51 +2,95 @@
 # SPDX-FileCopyrightText: The Radixel developers
 # SPDX-License-Identifier: MIT
 #
-# Runs a widget test on two real display servers, each started here and always
-# stopped again: Xvfb with the openbox window manager, and weston's headless
-# Wayland backend, where Qt draws the window decorations itself.
-# Usage: platform_tests.sh TEST_BINARY [TEST_ARGUMENTS...]
+# Runs a QtTest binary on one real display server, started here and always
+# stopped again:
+#   openbox, mutter, kwin   Xvfb with that window manager (mutter and kwin_x11 as
+#                           GNOME's and KDE's X11 sessions run them)
+#   weston                  weston's headless Wayland backend, where Qt draws the
+#                           window decorations itself; it has no seat, so no keys
+#   mutter-wayland          mutter's nested Wayland compositor on an Xvfb: a
+#                           Wayland session with a seat, keys come through the Xvfb
+#   mutter-xwayland         the same compositor's Xwayland, where X11 programs of a
+#                           GNOME Wayland session run
+# Fails when the test fails, and when it ran no test function at all (every one
+# skipped), so that a server where nothing can be checked never passes.
+# QT_SCALE_FACTOR passes through to the test; PLATFORM_SCREEN=WIDTHxHEIGHT sets the
+# screen's size in pixels (1280x1024 unless given).
+# Usage: platform_tests.sh SERVER TEST_BINARY [TEST_ARGUMENTS...]
 set -eu
 
-[ $# -ge 1 ] || { echo "usage: $0 TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
-test_binary=$1
-shift
+[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
+server=$1
+test_binary=$2
+shift 2
 # shellcheck source=scripts/lib/display_servers.sh
 . "$(dirname "$0")/lib/display_servers.sh"
 
 test_pid=""
+results=$(mktemp)
+# shellcheck disable=SC2317 # run by the traps
 stop_servers() {
     server_stop "$test_pid"
     test_pid=""
-    xvfb_stop
     weston_stop
+    xvfb_stop
+    rm -f "$results"
 }
 trap stop_servers EXIT
 trap 'exit 130' INT TERM
 
-# The test runs in the background, so that a signal reaches the traps at once.
-wait_for_test() {
-    test_pid=$1
-    wait "$test_pid" || status=1
-    test_pid=""
-}
+screen=${PLATFORM_SCREEN:-1280x1024}
+width=${screen%x*}
+height=${screen#*x}
 
+case $server in
+    openbox | mutter | kwin)
+        xvfb_start "${screen}x24"
+        wm_start "$server"
+        platform=xcb
+        where="Xvfb $DISPLAY with $server"
+        ;;
+    weston)
+        weston_start "$width" "$height"
+        platform=wayland
+        where="weston (headless) $WAYLAND_DISPLAY"
+        ;;
+    mutter-wayland)
+        xvfb_start "${screen}x24"
+        mutter_wayland_start "$width" "$height"
+        platform=wayland
+        where="mutter (nested Wayland) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
+        ;;
+    mutter-xwayland)
+        xvfb_start "${screen}x24"
+        mutter_xwayland_start "$width" "$height"
+        # The keys still go in through the Xvfb, to mutter, as a desktop's keyboard does.
+        FOCUS_TEST_KEYS_DISPLAY=$DISPLAY
+        export FOCUS_TEST_KEYS_DISPLAY
+        where="Xwayland $XWAYLAND_DISPLAY of mutter (nested Wayland) on Xvfb $DISPLAY"
+        DISPLAY=$XWAYLAND_DISPLAY XAUTHORITY=$XWAYLAND_AUTH
+        export DISPLAY XAUTHORITY
+        unset WAYLAND_DISPLAY
+        platform=xcb
+        ;;
+    *)
+        echo "$0: no display server $server" >&2
+        exit 2
+        ;;
+esac
+
+echo "== $test_binary on $where, $screen at scale ${QT_SCALE_FACTOR:-1}"
 status=0
+# In the background, so that a signal reaches the traps at once.
+QT_QPA_PLATFORM=$platform "$test_binary" -o "$results,txt" -o -,txt "$@" &
+test_pid=$!
+wait "$test_pid" || status=1
+test_pid=""
 
-# X: Xvfb, and openbox, which runs its start-up command once it manages the screen.
-xvfb_start
-openbox_start
-display=$DISPLAY
-echo "== $test_binary on Xvfb $display with openbox"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$test_binary" "$@" &
-wait_for_test $!
-stop_servers
-
-# Wayland: weston's headless backend on a private socket in a private runtime folder.
-weston_start 1280 1024
-echo "== $test_binary on weston (headless) $WAYLAND_DISPLAY"
-QT_QPA_PLATFORM=wayland "$test_binary" "$@" &
-wait_for_test $!
-stop_servers
-
+# The test functions that ran: a PASS or FAIL line of their own, not the set-up and clean-up.
+ran=$(grep -E '^(PASS   |FAIL!  ): ' "$results" | grep -cvE '::(initTestCase|cleanupTestCase)\(\)' || true)
+if [ "$ran" -eq 0 ]; then
+    echo "$0: no test function ran on $where" >&2
+    status=1
+fi
 exit $status

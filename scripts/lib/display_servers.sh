@@ -7,6 +7,14 @@
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]   # Xvfb; sets and exports DISPLAY, sets XVFB_PID
 #   openbox_start                     # the openbox window manager on it, once it manages
 #                                     # the screen; sets OPENBOX_PID; xvfb_stop ends it too
+#   wm_start openbox|mutter|kwin      # that window manager on it (mutter and kwin_x11 on a
+#                                     # session bus of their own), once it manages the
+#                                     # screen; xvfb_stop ends it too
+#   mutter_wayland_start [W H]        # mutter's nested Wayland compositor in a window on
+#                                     # the Xvfb; sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
+#                                     # weston_stop ends it
+#   mutter_xwayland_start [W H]       # the same with mutter's Xwayland; also sets
+#                                     # XWAYLAND_DISPLAY and XWAYLAND_AUTH
 #   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
 #   weston_start [WIDTH HEIGHT]       # weston's headless backend; sets and exports
 #                                     # XDG_RUNTIME_DIR and WAYLAND_DISPLAY, sets WESTON_PID
@@ -17,6 +25,9 @@
 
 XVFB_PID=""
 OPENBOX_PID=""
+WM_PID=""
+BUS_PID=""
+BUS_OUTER_ADDRESS=""
 XVFB_DIR=""
 XVFB_OUTER_DISPLAY=""
 WESTON_PID=""
@@ -24,19 +35,27 @@ WESTON_DIR=""
 WESTON_OUTER_RUNTIME=""
 WESTON_OUTER_DISPLAY=""
 
-# server_wait_ready TEST PATH PID NAME LOG: waits up to ten seconds for `[ TEST PATH ]`
-# (-s a non-empty file, -S a socket) while PID runs; else shows NAME's LOG and fails.
-server_wait_ready() {
+# server_wait PID NAME LOG COMMAND...: waits up to ten seconds for COMMAND to succeed
+# while PID runs; else shows NAME's LOG and fails.
+server_wait() {
+    server_pid=$1 server_name=$2 server_log=$3
+    shift 3
     server_i=0
-    until test "$1" "$2"; do
+    until "$@"; do
         server_i=$((server_i + 1))
-        if [ "$server_i" -gt 100 ] || ! kill -0 "$3" 2>/dev/null; then
-            echo "$4 did not start:" >&2
-            cat "$5" >&2
+        if [ "$server_i" -gt 100 ] || ! kill -0 "$server_pid" 2>/dev/null; then
+            echo "$server_name did not start:" >&2
+            cat "$server_log" >&2
             return 1
         fi
         sleep 0.1
     done
+}
+
+# server_wait_ready TEST PATH PID NAME LOG: server_wait for `[ TEST PATH ]` (-s a
+# non-empty file, -S a socket).
+server_wait_ready() {
+    server_wait "$3" "$4" "$5" test "$1" "$2"
 }
 
 # server_stop PID: ends PID and waits for it; nothing when PID is empty.
@@ -50,7 +69,8 @@ server_stop() {
 xvfb_start() {
     XVFB_OUTER_DISPLAY=${DISPLAY-}
     XVFB_DIR=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
+    # -noreset: the server keeps its state when its last client leaves, as a desktop's does.
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
     XVFB_PID=$!
     server_wait_ready -s "$XVFB_DIR/display" "$XVFB_PID" Xvfb "$XVFB_DIR/log" || {
@@ -67,9 +87,89 @@ openbox_start() {
     server_wait_ready -s "$XVFB_DIR/openbox.ready" "$OPENBOX_PID" openbox "$XVFB_DIR/openbox.log"
 }
 
+# bus_start DIR: a session bus of its own for what runs next (mutter and kwin need one);
+# sets DBUS_SESSION_BUS_ADDRESS and BUS_PID.
+bus_start() {
+    [ -z "$BUS_PID" ] || return 0
+    BUS_OUTER_ADDRESS=${DBUS_SESSION_BUS_ADDRESS-}
+    dbus-daemon --session --nofork --print-address=3 3>"$1/bus" 2>"$1/bus.log" &
+    BUS_PID=$!
+    server_wait_ready -s "$1/bus" "$BUS_PID" dbus-daemon "$1/bus.log" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$1/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# bus_stop: ends the bus of bus_start and gives the caller's address back.
+bus_stop() {
+    [ -n "$BUS_PID" ] || return 0
+    server_stop "$BUS_PID"
+    BUS_PID=""
+    if [ -n "$BUS_OUTER_ADDRESS" ]; then
+        DBUS_SESSION_BUS_ADDRESS=$BUS_OUTER_ADDRESS
+    else
+        unset DBUS_SESSION_BUS_ADDRESS
+    fi
+}
+
+# wm_managing: whether a window manager has announced itself on the screen.
+wm_managing() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+wm_start() {
+    case $1 in
+        openbox)
+            openbox_start && wm_wait_keys openbox
+            return
+            ;;
+        mutter | kwin) ;;
+        *)
+            echo "wm_start: no window manager $1" >&2
+            return 2
+            ;;
+    esac
+    bus_start "$XVFB_DIR" || return 1
+    if [ "$1" = mutter ]; then
+        mutter --x11 --replace --sm-disable >"$XVFB_DIR/wm.log" 2>&1 &
+    else
+        # Without compositing, as on a machine with no GPU; Breeze draws the frames.
+        KWIN_COMPOSE=N kwin_x11 --replace >"$XVFB_DIR/wm.log" 2>&1 &
+    fi
+    WM_PID=$!
+    server_wait "$WM_PID" "$1" "$XVFB_DIR/wm.log" wm_managing || return 1
+    wm_wait_keys "$1"
+}
+
+# wm_wait_keys NAME: a window manager takes its key bindings some time after it
+# announces itself (kwin's come from kglobalaccel over the bus); waits until
+# Alt+F4 closes a probe window, up to ten seconds.
+wm_wait_keys() {
+    xmessage -name radixel-probe -center probe >/dev/null 2>&1 &
+    wm_probe=$!
+    server_i=0
+    while kill -0 "$wm_probe" 2>/dev/null; do
+        server_i=$((server_i + 1))
+        if [ "$server_i" -gt 50 ]; then
+            server_stop "$wm_probe"
+            echo "$1 took no Alt+F4 within ten seconds:" >&2
+            cat "$XVFB_DIR/wm.log" >&2
+            return 1
+        fi
+        # Only once the probe has the keyboard, so the key never reaches another window.
+        if [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = radixel-probe ]; then
+            xdotool key alt+F4
+        fi
+        sleep 0.2
+    done
+    wait "$wm_probe" 2>/dev/null || true
+}
+
 xvfb_stop() {
     server_stop "$OPENBOX_PID"
     OPENBOX_PID=""
+    server_stop "$WM_PID"
+    WM_PID=""
+    bus_stop
     server_stop "$XVFB_PID"
     XVFB_PID=""
     if [ -n "$XVFB_DIR" ]; then
@@ -80,26 +180,81 @@ xvfb_stop() {
     fi
 }
 
-weston_start() {
+# compositor_start NAME SOCKET COMMAND...: the Wayland compositor that COMMAND starts,
+# once it listens on SOCKET in a runtime folder of its own; weston_stop ends it.
+compositor_start() {
+    compositor_name=$1 compositor_socket=$2
+    shift 2
     WESTON_OUTER_RUNTIME=${XDG_RUNTIME_DIR-}
     WESTON_OUTER_DISPLAY=${WAYLAND_DISPLAY-}
     WESTON_DIR=$(mktemp -d)
     mkdir -m 0700 "$WESTON_DIR/runtime"
-    XDG_RUNTIME_DIR=$WESTON_DIR/runtime weston --backend=headless-backend.so --no-config --idle-time=0 \
-        --socket=weston-test --width="${1:-1280}" --height="${2:-1024}" >"$WESTON_DIR/log" 2>&1 &
+    XDG_RUNTIME_DIR=$WESTON_DIR/runtime "$@" >"$WESTON_DIR/log" 2>&1 &
     WESTON_PID=$!
-    server_wait_ready -S "$WESTON_DIR/runtime/weston-test" "$WESTON_PID" weston "$WESTON_DIR/log" || {
+    server_wait_ready -S "$WESTON_DIR/runtime/$compositor_socket" "$WESTON_PID" "$compositor_name" \
+        "$WESTON_DIR/log" || {
         weston_stop
         return 1
     }
     XDG_RUNTIME_DIR=$WESTON_DIR/runtime
-    WAYLAND_DISPLAY=weston-test
+    WAYLAND_DISPLAY=$compositor_socket
     export XDG_RUNTIME_DIR WAYLAND_DISPLAY
+}
+
+weston_start() {
+    compositor_start weston weston-test weston --backend=headless-backend.so --no-config --idle-time=0 \
+        --socket=weston-test --width="${1:-1280}" --height="${2:-1024}"
+}
+
+# mutter_wayland_start [WIDTH HEIGHT]: on the Xvfb of xvfb_start, which it needs, with a bus.
+mutter_wayland_start() {
+    bus_start "$XVFB_DIR" || return 1
+    compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
+        mutter --nested --wayland --no-x11 --wayland-display=mutter-test
+}
+
+# mutter_xwayland_start [WIDTH HEIGHT]: mutter_wayland_start with mutter's own Xwayland
+# as well, once mutter manages it; sets XWAYLAND_DISPLAY and XWAYLAND_AUTH (its cookie).
+mutter_xwayland_start() {
+    bus_start "$XVFB_DIR" || return 1
+    compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
+        mutter --nested --wayland --wayland-display=mutter-test || return 1
+    if ! server_wait "$WESTON_PID" Xwayland "$WESTON_DIR/log" xwayland_found \
+        || ! server_wait "$WESTON_PID" "mutter on Xwayland" "$WESTON_DIR/log" xwayland_managed; then
+        weston_stop
+        return 1
+    fi
+}
+
+xwayland_managed() {
+    DISPLAY=$XWAYLAND_DISPLAY XAUTHORITY=$XWAYLAND_AUTH wm_managing
+}
+
+# xwayland_found: whether the compositor has started its Xwayland, whose display and
+# cookie are on its command line.
+xwayland_found() {
+    for xwayland_stat in /proc/[0-9]*/stat; do
+        # shellcheck disable=SC2034 # the fields before the parent
+        read -r xwayland_pid xwayland_name xwayland_state xwayland_parent xwayland_rest <"$xwayland_stat" 2>/dev/null || continue
+        if [ "$xwayland_parent" != "$WESTON_PID" ] || [ "$xwayland_name" != "(Xwayland)" ]; then
+            continue
+        fi
+        # shellcheck disable=SC2046 # one word per argument
+        set -- $(tr '\0' ' ' <"/proc/$xwayland_pid/cmdline")
+        XWAYLAND_DISPLAY=$2
+        while [ $# -gt 1 ]; do
+            [ "$1" != -auth ] || XWAYLAND_AUTH=$2
+            shift
+        done
+        return 0
+    done
+    return 1
 }
 
 weston_stop() {
     server_stop "$WESTON_PID"
     WESTON_PID=""
+    bus_stop
     if [ -n "$WESTON_DIR" ]; then
         rm -rf "$WESTON_DIR"
         WESTON_DIR=""

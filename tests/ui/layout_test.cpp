@@ -17,9 +17,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -106,6 +109,7 @@ private slots:
     void controlsInsideTheClientArea_data();
     void controlsInsideTheClientArea();
     void grabShowsTheBinaryFieldsBottomEdge();
+    void titleKeepsOffAPanel();
 };
 
 void LayoutTest::controlsInsideTheClientArea_data()
@@ -154,6 +158,25 @@ void LayoutTest::controlsInsideTheClientArea()
     if (window == Window::TradeMark) {
         const auto *picture = static_cast<radixel::TradeMark *>(shown.get())->picture1();
         QVERIFY(picture->geometry().contains(area));
+        // The design's outer size, frame included, and its centred place moved onto the available area.
+        const radixel::ScreenMetrics screen = radixel::ScreenMetricsOf(shown.get());
+        const QRect design = radixel::CentredFrame(screen, radixel::kTradeMarkOuterTwips);
+        // At a ratio above 1 a frame of odd device pixels has no whole logical size: Qt rounds
+        // each margin, which moves the outer size by up to a pixel.
+        const int slack = shown->devicePixelRatio() > 1 ? 1 : 0;
+        const QSize outer = shown->frameGeometry().size();
+        QVERIFY2(std::abs(outer.width() - design.width()) <= slack
+                     && std::abs(outer.height() - design.height()) <= slack,
+                 qPrintable(QStringLiteral("outer %1x%2, design %3x%4")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(design.width())
+                                .arg(design.height())));
+        if (PlacesWindows()) {
+            const QRect placed = radixel::PlacedFrame(design, design.size(), radixel::WindowAnchor::Centred,
+                                                      shown->screen()->availableGeometry());
+            QCOMPARE(shown->frameGeometry().topLeft(), placed.topLeft());
+        }
     }
 
     if (PlacesWindows()) {
@@ -186,6 +209,47 @@ void LayoutTest::grabShowsTheBinaryFieldsBottomEdge()
     QCOMPARE(pixel(x, field.bottom() + 3), blue);
     QCOMPARE(pixel(x, field.bottom() - 4), binary->palette().color(QPalette::Base));
     QVERIFY(pixel(x, field.bottom()) != blue);
+}
+
+// A panel across the top of the screen that reaches below the title window's
+// centred place: the window manager takes it out of the available area, and the
+// title moves down onto what is left, its top at the panel's bottom edge.
+void LayoutTest::titleKeepsOffAPanel()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !HasWindowManager())
+        QSKIP("a panel's strut is read by an X11 window manager");
+    QWidget panel;
+    panel.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    const QRect screen = panel.screen()->geometry();
+    const int height = screen.height() / 3;
+    panel.setGeometry(screen.x(), screen.y(), screen.width(), height);
+    const QString id = QString::number(panel.winId());
+    // A dock, which window managers keep out of their placement, set before it is mapped.
+    QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                               {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                QStringLiteral("32a"), QStringLiteral("-set"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")}),
+             0);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // The strut in device pixels: top, and the panel's extent along the top edge.
+    const qreal ratio = panel.windowHandle()->devicePixelRatio();
+    const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, 0, %2, 0, 0")
+                              .arg(qRound(height * ratio))
+                              .arg(qRound(screen.width() * ratio) - 1);
+    QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                               {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                                QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                                strut}),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.screen()->availableGeometry().top(), screen.top() + height, 5000);
+
+    radixel::TradeMark title;
+    QVERIFY(ShowAndSettle(&title));
+    const QRect available = title.screen()->availableGeometry();
+    const QRect frame = title.frameGeometry();
+    QVERIFY2(frame.top() == available.top() && frame.left() >= available.left(),
+             qPrintable(Describe(frame) + QStringLiteral(" on ") + Describe(available)));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -191,6 +191,11 @@ void PlacementTest::clientSize_data()
         << QSize(572, 228) << QMargins(4, 29, 4, 4) << QSize(564, 195);
     QTest::newRow("uneven sides all count") << QSize(572, 228) << QMargins(2, 30, 7, 11) << QSize(563, 187);
     QTest::newRow("frame larger than the outer size") << QSize(20, 20) << QMargins(8, 30, 8, 8) << QSize(4, 0);
+    // What a 1 x 1 frame that has just taken the title window in gives: no frame, not a larger client.
+    QTest::newRow("negative margins count as none") << QSize(663, 464) << QMargins(0, 0, -662, -463)
+                                                    << QSize(663, 464);
+    QTest::newRow("only the negative side is dropped") << QSize(663, 464) << QMargins(1, 20, -662, 5)
+                                                       << QSize(662, 439);
 }
 
 void PlacementTest::clientSize()
@@ -255,6 +260,8 @@ void PlacementTest::fittedClientSize_data()
         << QSize(663, 464) << ClientContents{} << kWaylandDecorations << QSize(657, 431);
     QTest::newRow("menu bar alone still shows in a tiny window")
         << QSize(20, 20) << ClientContents{19, QRect(), {8, 8}} << QMargins(8, 30, 8, 8) << QSize(4, 19);
+    QTest::newRow("title, negative margins: the design's size")
+        << QSize(663, 464) << ClientContents{} << QMargins(0, 0, -662, -463) << QSize(663, 464);
     QTest::newRow("margins keep their axes")
         << QSize(50, 50) << ClientContents{0, QRect(10, 10, 100, 50), {7, 13}} << kNoFrame << QSize(117, 73);
 }

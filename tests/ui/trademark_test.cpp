@@ -568,7 +568,8 @@ void TradeMarkTest::captionFrameAndFont()
 {
     TradeMark title;
     QCOMPARE(title.windowTitle(), QStringLiteral("Trade Mark"));
-    QCOMPARE(title.windowType(), Qt::Tool);
+    // A normal window: GNOME's and KDE's window managers give a tool window no keyboard and no taskbar entry.
+    QCOMPARE(title.windowType(), Qt::Window);
     const Qt::WindowFlags flags = title.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));

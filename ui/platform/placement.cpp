@@ -3,6 +3,10 @@
 
 #include "placement.h"
 
+#include "frame_extents.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -11,6 +15,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace radixel {
 
@@ -52,34 +58,77 @@ ClientContents ContentsOf(const QWidget *window, const QWidget *controls, QSize 
 }
 
 // Resizes the window's client area so that frame plus client make the outer
-// size, or more where the controls need it, once the frame is known; until then
-// the frame counts as none. Moves the frame to its place on the screen.
-class OuterGeometryKeeper : public QObject
+// size, or more where the controls need it, and puts the frame at its place on
+// the screen; until the frame is known it counts as none. A frame is acted on
+// only once it is final: on X11 the window manager's _NET_FRAME_EXTENTS, asked
+// for before the window is mapped where the window manager answers that, so
+// the window is mapped at its final size; elsewhere the toolkit's frame, once
+// it is no longer negative. Qt's own frame on X11 passes through steps (a 1 x 1
+// frame, the client's move inside it) that are not the frame the window gets.
+class OuterGeometryKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
     OuterGeometryKeeper(QWidget *window, const ScreenMetrics &screen, QRect designFrame, WindowAnchor anchor,
                         WindowSizing sizing, const QWidget *controls)
         : QObject(window), m_window(window), m_controls(controls), m_design(designFrame),
           m_available(screen.available), m_margin(TwipsSize(screen.dpi, kClientMarginTwips, kClientMarginTwips)),
-          m_anchor(anchor), m_sizing(sizing)
+          m_anchor(anchor), m_sizing(sizing), m_fromWindowManager(WindowManagerFrame::reported())
     {
-        window->installEventFilter(this);
-        apply();
+        if (m_fromWindowManager) {
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            // Asked now, read when the window is shown: the window manager answers
+            // while the window draws its contents.
+            m_asked = WindowManagerFrame::request(window);
+            m_answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        }
+        if (!m_fromWindowManager || m_asked)
+            window->installEventFilter(this);
+        apply(QMargins());
+    }
+
+    ~OuterGeometryKeeper() override
+    {
+        if (m_fromWindowManager)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Move
-                                    || event->type() == QEvent::Resize))
-            apply();
+        if (watched != m_window)
+            return false;
+        if (m_fromWindowManager) {
+            // Sent before the window is mapped: it is mapped at the size for the announced frame.
+            if (event->type() == QEvent::Show) {
+                m_window->removeEventFilter(this);
+                if (const std::optional<QMargins> frame = WindowManagerFrame::announced(m_window, m_answerDue))
+                    apply(*frame);
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QMargins frame = FrameMargins(m_window);
+            if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
+                apply(frame);
+            // Done once the frame has both a width and a height.
+            if (m_frame.left() + m_frame.right() > 0 && m_frame.top() + m_frame.bottom() > 0)
+                m_window->removeEventFilter(this);
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (m_window && eventType == "xcb_generic_event_t" && WindowManagerFrame::isChange(message, m_window)) {
+            if (const std::optional<QMargins> frame = WindowManagerFrame::current(m_window))
+                apply(*frame);
+        }
         return false;
     }
 
 private:
     // Acts only when the frame changes, so a resize by the user is never undone.
-    void apply()
+    void apply(QMargins frame)
     {
-        const QMargins frame = FrameMargins(m_window);
         if (m_applying || (m_placed && frame == m_frame))
             return;
         m_applying = true;
@@ -89,13 +138,9 @@ private:
         const QRect placed = PlacedFrame(m_design, client.grownBy(frame), m_anchor, m_available);
         if (m_sizing == WindowSizing::Fixed)
             m_window->setFixedSize(client);
-        else
-            m_window->resize(client);
-        m_window->move(placed.topLeft());
+        // The client's own place, which needs no frame that the toolkit may not know yet.
+        m_window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), client));
         m_applying = false;
-        // Done once the frame has both a width and a height.
-        if (frame.left() + frame.right() > 0 && frame.top() + frame.bottom() > 0)
-            m_window->removeEventFilter(this);
     }
 
     QPointer<QWidget> m_window;
@@ -105,6 +150,9 @@ private:
     QSize m_margin;
     WindowAnchor m_anchor;
     WindowSizing m_sizing;
+    bool m_fromWindowManager;
+    bool m_asked = false;
+    std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;
     bool m_placed = false;
     bool m_applying = false;
@@ -132,8 +180,11 @@ QRect FrameAt(const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips
 
 QSize ClientSize(QSize outer, QMargins frame)
 {
-    return QSize(std::max(0, outer.width() - frame.left() - frame.right()),
-                 std::max(0, outer.height() - frame.top() - frame.bottom()));
+    // A negative margin is no frame: the client never grows past the outer size for it.
+    const QMargins kept(std::max(0, frame.left()), std::max(0, frame.top()), std::max(0, frame.right()),
+                        std::max(0, frame.bottom()));
+    return QSize(std::max(0, outer.width() - kept.left() - kept.right()),
+                 std::max(0, outer.height() - kept.top() - kept.bottom()));
 }
 
 QSize FittedClientSize(QSize outer, QMargins frame, const ClientContents &contents)

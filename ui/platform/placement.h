@@ -43,7 +43,8 @@ QPoint CentredTwips(QSize screenTwips, QSize windowTwips);
 QRect CentredFrame(const ScreenMetrics &screen, QSize outerTwips);
 QRect FrameAt(const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips);
 
-// The client size that the frame's margins make up to the outer size; never negative.
+// The client size that the frame's margins make up to the outer size; never negative,
+// and never more than the outer size: a negative margin counts as none.
 QSize ClientSize(QSize outer, QMargins frame);
 
 // What a window's client area has to hold, in pixels: a menu bar across its top
@@ -72,9 +73,10 @@ Dpi LogicalDpi(const QWidget *widget);
 
 // Gives a top-level window its frame's place and outer size on the given screen
 // (the program passes ScreenMetricsOf the window): centred on the whole screen or
-// at its place from the screen's corner, and kept on the available area. The window
-// manager's frame is only known once the window is mapped, so the client size
-// is corrected then, once; a later resize by the user is kept. The children of
+// at its place from the screen's corner, and kept on the available area. Where the
+// window manager tells the frame before the window is mapped, the window is mapped
+// at its final size; elsewhere the client size is corrected once the frame is
+// final, and again only when the frame changes; a resize by the user is kept. The children of
 // `controls`, a widget set under the window's menu bar (or the window itself),
 // are the controls that the client area grows to hold; with none, it holds what
 // the outer size leaves.

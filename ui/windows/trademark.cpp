@@ -87,6 +87,16 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.drawImage(QPointF(0, 0), m_image);
 }
 
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -113,7 +123,10 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(TitleAccessible), true);
     setObjectName(QStringLiteral("TradeMark"));
     setWindowTitle(QStringLiteral("Trade Mark"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A normal window with the tool window's caption and close box only: mutter, kwin,
+    // muffin and marco give a tool window neither the keyboard (so no Alt+F4 and no
+    // screen reader) nor a taskbar or Alt+Tab entry.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(TradeMarkFont());
 
     m_picture1 = new PictureBox(this);

@@ -30,6 +30,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Nothing in the picture shows the focus: taking it repaints nothing.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

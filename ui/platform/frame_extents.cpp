@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: The Radixel developers
+// SPDX-License-Identifier: MIT
+
+#include "frame_extents.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace radixel {
+
+namespace {
+
+// The X connection the program's windows are on; none on other platforms.
+xcb_connection_t *Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The atoms, interned once for the program's one X connection.
+struct Atoms {
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
+};
+
+const Atoms *AtomsOf(xcb_connection_t *connection)
+{
+    static Atoms atoms;
+    if (!connection)
+        return nullptr;
+    if (atoms.connection != connection) {
+        atoms.connection = connection;
+        atoms.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        atoms.supported = Atom(connection, "_NET_SUPPORTED");
+        atoms.frameExtents = Atom(connection, "_NET_FRAME_EXTENTS");
+        atoms.requestFrameExtents = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    }
+    return &atoms;
+}
+
+bool Supports(const Atoms &atoms, xcb_atom_t wanted)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        atoms.connection,
+        xcb_get_property(atoms.connection, 0, atoms.root, atoms.supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool found = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        found = std::find(list, list + xcb_get_property_value_length(reply) / 4, wanted)
+                != list + xcb_get_property_value_length(reply) / 4;
+    }
+    std::free(reply);
+    return found;
+}
+
+// _NET_FRAME_EXTENTS in device pixels (left, right, top, bottom), scaled as Qt
+// scales the window's own frame margins.
+std::optional<QMargins> ReadExtents(const Atoms &atoms, const QWidget *window)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        atoms.connection,
+        xcb_get_property(atoms.connection, 0, static_cast<xcb_window_t>(window->winId()), atoms.frameExtents,
+                         XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    std::optional<QMargins> extents;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        const qreal ratio = window->windowHandle() ? window->windowHandle()->devicePixelRatio() : 1.0;
+        const auto scaled = [ratio](uint32_t pixels) { return qRound(qreal(pixels) / ratio); };
+        extents = QMargins(scaled(value[0]), scaled(value[2]), scaled(value[1]), scaled(value[3]));
+    }
+    std::free(reply);
+    return extents;
+}
+
+} // namespace
+
+bool WindowManagerFrame::reported()
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    return atoms && Supports(*atoms, atoms->frameExtents);
+}
+
+bool WindowManagerFrame::request(QWidget *window)
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    if (!atoms || !Supports(*atoms, atoms->requestFrameExtents))
+        return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atoms->requestFrameExtents;
+    xcb_send_event(atoms->connection, 0, atoms->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(atoms->connection);
+    return true;
+}
+
+std::optional<QMargins> WindowManagerFrame::announced(const QWidget *window,
+                                                      std::chrono::steady_clock::time_point deadline)
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    if (!atoms)
+        return std::nullopt;
+    // The answer is a property on the window; each read is a round trip that lets
+    // the window manager run. It comes within a few milliseconds where it comes at all.
+    do {
+        if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
+            return extents;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+std::optional<QMargins> WindowManagerFrame::current(const QWidget *window)
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    if (!atoms || !window->internalWinId())
+        return std::nullopt;
+    return ReadExtents(*atoms, window);
+}
+
+bool WindowManagerFrame::isChange(const void *xcbEvent, const QWidget *window)
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(xcbEvent);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || !window->internalWinId())
+        return false;
+    const auto *change = static_cast<const xcb_property_notify_event_t *>(xcbEvent);
+    const Atoms *atoms = AtomsOf(Connection());
+    return atoms && change->window == static_cast<xcb_window_t>(window->internalWinId())
+           && change->atom == atoms->frameExtents;
+}
+
+} // namespace radixel
