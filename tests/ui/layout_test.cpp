@@ -10,6 +10,7 @@
 #include "form2.h"
 #include "grabbed_pixels.h"
 #include "placement.h"
+#include "title_window.h"
 #include "trademark.h"
 
 #include <QGuiApplication>
