@@ -150,7 +150,9 @@ void EntryFieldTest::init()
     m_plain->setGeometry(0, 40, 200, 30);
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // A Wayland program cannot ask to be activated: the compositor's keyboard focus
+    // comes when it comes, and until then no caret is drawn and no key is taken.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), 5000);
 }
 
 void EntryFieldTest::cleanup()
