@@ -64,7 +64,17 @@ def run(binary):
         if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             descriptions.append("notification %r" % event.source.name)
 
+    # Told of the converter's fields and captions while it opens: it is built before
+    # it is shown, and a change told then may be taken for one made after.
+    opening = None
+
+    def told_while_opening(event):
+        if opening is not None and event.source.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL):
+            opening.append("told while opening: %s of %r" % (event.type, event.source.name))
+
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(told_while_opening, "object:text-caret-moved", "object:text-changed",
+                                           "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([binary], env=env)
@@ -79,11 +89,13 @@ def run(binary):
         out += ["actions of %r: %s" % (picture.name, ", ".join(names))]
         if "Press" not in names:
             fail("the title picture offers no Press action")
+        opening = []
         actions.doAction(names.index("Press"))
 
         form = window(program.pid, "Radixel ")
-        out += ["# The converter window"] + dump(form)
         pump(0.3)
+        out += ["# The converter window"] + dump(form) + opening
+        opening = None
         descriptions.clear()
         # Above the limit: one change, however often the messages are written again.
         xdotool("type", "--delay", "10", "2147483648")

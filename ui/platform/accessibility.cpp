@@ -53,8 +53,36 @@ void Deliver(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(ForwardWithoutFocusSelections);
 }
 
+// A change to what a widget shows, as against its place in the tree or its state.
+bool IsContentChange(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ForwardWithoutFocusSelections(QAccessibleEvent *event)
 {
+    // A window being built tells nothing of its contents: the tools read them whole
+    // when it is shown, and Orca, slow at the time, took a field's early caret move
+    // for the answer to its own click and said "blank" instead of the field's name.
+    if (IsContentChange(event->type())) {
+        auto *widget = qobject_cast<QWidget *>(event->object());
+        if (widget && !widget->window()->isVisible())
+            return;
+    }
     if (event->type() == QAccessible::Focus)
         ToldFocus() = event->object();
     if (event->type() == QAccessible::TextSelectionChanged) {

@@ -39,7 +39,8 @@ void InstallAccessibleInterfaces();
 // Assistive tools are not told of the selection a line edit makes or clears as it
 // gains or loses the focus: Orca would say "Text unselected." on every Tab out of a
 // field and the new field's value before its name. What the focus tells (the field's
-// name, its text and what of it is selected) stays. Idempotent.
+// name, its text and what of it is selected) stays. Nor are they told of changes to
+// the names, texts and values of a window that is not shown yet. Idempotent.
 void KeepFocusSelectionsUntold();
 
 } // namespace radixel
