@@ -74,7 +74,7 @@ echo
 reached rtf/rtf_reader.cpp 0 "++m_overflow;" "RTF nesting cap: a group opened past 1024 open groups"
 reached rtf/rtf_reader.cpp 2 "a table's group could not be told apart" \
     "RTF font or colour table opened past the nesting cap"
-reached core/number_text.cpp 0 "d.exponent = Saturated(d.exponent + 1);" \
+reached core/number_text.cpp 0 "++droppedWholeDigits;" \
     "number text: a whole digit past 800 significant digits"
 reached core/number_text.cpp 1 "if (d.dropped) {" "number text: a digit other than 0 past 800 significant digits"
 exit "$missed"
