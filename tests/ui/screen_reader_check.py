@@ -189,6 +189,8 @@ def act(verb, rest, binary, programs, work):
             fail("no window named %r" % title)
         xdotool("mousemove", "--window", found.stdout.split()[0], x, y, "click", "1")
     elif verb == "key":
+        # Each key held some 75 ms, as a hand holds it: a release a few ms after the press
+        # reaches the registry while Orca's left-click command waits on it: both stall up to 3 s.
         xdotool("key", "--delay", "150", *rest.split())
     elif verb == "type":
         xdotool("type", "--delay", "150", rest)
