@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -26,15 +27,6 @@ xcb_connection_t *Connection()
         return nullptr;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
 }
 
 // The atoms, interned once for the program's one X connection.
@@ -54,23 +46,35 @@ const Atoms *AtomsOf(xcb_connection_t *connection)
     if (atoms.connection != connection) {
         atoms.connection = connection;
         atoms.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        atoms.supported = Atom(connection, "_NET_SUPPORTED");
-        atoms.frameExtents = Atom(connection, "_NET_FRAME_EXTENTS");
-        atoms.requestFrameExtents = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        // All requests first, then the replies: one round trip for the three.
+        const auto intern = [connection](const char *name) {
+            return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        };
+        const xcb_intern_atom_cookie_t cookies[] = {intern("_NET_SUPPORTED"), intern("_NET_FRAME_EXTENTS"),
+                                                    intern("_NET_REQUEST_FRAME_EXTENTS")};
+        xcb_atom_t *const targets[] = {&atoms.supported, &atoms.frameExtents, &atoms.requestFrameExtents};
+        for (std::size_t i = 0; i < std::size(cookies); ++i) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            *targets[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
     }
     return &atoms;
 }
 
-bool Supports(const Atoms &atoms, xcb_atom_t wanted)
+// Whether _NET_SUPPORTED lists each of `wanted`, from one read of the list.
+template<std::size_t N>
+std::array<bool, N> Supports(const Atoms &atoms, const std::array<xcb_atom_t, N> &wanted)
 {
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         atoms.connection,
         xcb_get_property(atoms.connection, 0, atoms.root, atoms.supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-    bool found = false;
+    std::array<bool, N> found{};
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-        found = std::find(list, list + xcb_get_property_value_length(reply) / 4, wanted)
-                != list + xcb_get_property_value_length(reply) / 4;
+        const auto *end = list + xcb_get_property_value_length(reply) / 4;
+        for (std::size_t i = 0; i < N; ++i)
+            found[i] = std::find(list, end, wanted[i]) != end;
     }
     std::free(reply);
     return found;
@@ -98,17 +102,21 @@ std::optional<QMargins> ReadExtents(const Atoms &atoms, const QWidget *window)
 
 } // namespace
 
-bool WindowManagerFrame::reported()
+WindowManagerFrame::Support WindowManagerFrame::support()
 {
     const Atoms *atoms = AtomsOf(Connection());
-    return atoms && Supports(*atoms, atoms->frameExtents);
+    if (!atoms)
+        return {};
+    const std::array<bool, 2> listed =
+        Supports(*atoms, std::array<xcb_atom_t, 2>{atoms->frameExtents, atoms->requestFrameExtents});
+    return {listed[0], listed[0] && listed[1]};
 }
 
-bool WindowManagerFrame::request(QWidget *window)
+void WindowManagerFrame::request(QWidget *window)
 {
     const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms || !Supports(*atoms, atoms->requestFrameExtents))
-        return false;
+    if (!atoms)
+        return;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -118,7 +126,6 @@ bool WindowManagerFrame::request(QWidget *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(atoms->connection);
-    return true;
 }
 
 std::optional<QMargins> WindowManagerFrame::announced(const QWidget *window,

@@ -18,15 +18,20 @@ namespace radixel {
 class WindowManagerFrame
 {
 public:
-    // Whether the window manager reports frames with _NET_FRAME_EXTENTS, which it
-    // writes once it has framed the window, and again when the frame changes.
-    static bool reported();
+    // What the window manager lists in _NET_SUPPORTED, read once: whether it reports
+    // frames with _NET_FRAME_EXTENTS, which it writes once it has framed the window
+    // and again when the frame changes, and whether it also answers
+    // _NET_REQUEST_FRAME_EXTENTS for a window not yet mapped.
+    struct Support {
+        bool reported = false;
+        bool answersRequest = false;
+    };
+    static Support support();
 
     // Asks the window manager, with _NET_REQUEST_FRAME_EXTENTS, for the frame it
     // will give the unmapped window; creates the window's native window, so that
-    // the estimate sees its type and decorations. False where the window manager
-    // does not answer that request.
-    static bool request(QWidget *window);
+    // the estimate sees its type and decorations. Only where support() says it answers.
+    static void request(QWidget *window);
 
     // The answer to request(), waited for until `deadline`; nothing if it has not come.
     static std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point deadline);

@@ -72,13 +72,17 @@ public:
                         WindowSizing sizing, const QWidget *controls)
         : QObject(window), m_window(window), m_controls(controls), m_design(designFrame),
           m_available(screen.available), m_margin(TwipsSize(screen.dpi, kClientMarginTwips, kClientMarginTwips)),
-          m_anchor(anchor), m_sizing(sizing), m_fromWindowManager(WindowManagerFrame::reported())
+          m_anchor(anchor), m_sizing(sizing)
     {
-        if (m_fromWindowManager) {
+        const WindowManagerFrame::Support support = WindowManagerFrame::support();
+        m_fromWindowManager = support.reported;
+        if (m_fromWindowManager)
             QCoreApplication::instance()->installNativeEventFilter(this);
+        if (support.answersRequest) {
             // Asked now, read when the window is shown: the window manager answers
             // while the window draws its contents.
-            m_asked = WindowManagerFrame::request(window);
+            WindowManagerFrame::request(window);
+            m_asked = true;
             m_answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         }
         if (!m_fromWindowManager || m_asked)
@@ -150,7 +154,7 @@ private:
     QSize m_margin;
     WindowAnchor m_anchor;
     WindowSizing m_sizing;
-    bool m_fromWindowManager;
+    bool m_fromWindowManager = false;
     bool m_asked = false;
     std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;

@@ -135,16 +135,19 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     colours.setColor(QPalette::Window, kTitleBackground);
     colours.setColor(QPalette::WindowText, kTitleText);
     m_picture1->setPalette(colours);
-    m_picture1->setAccessibleName(windowTitle());
-    // The text exists only as pixels: a screen reader reads it from here, when the
-    // picture takes the focus at open. The keys still do nothing.
-    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n') + u'\n' + QString::fromLatin1(kHowToGoOn));
     m_picture1->setFocusPolicy(Qt::StrongFocus);
     m_picture1->setFocus();
 
     connect(m_picture1, &PictureBox::clicked, this, &TradeMark::picture1Click);
 
     formLoad();
+
+    // After the load, which asks the window manager for the frame: the first of these
+    // starts the accessibility bridge, milliseconds in which the window manager answers.
+    m_picture1->setAccessibleName(windowTitle());
+    // The text exists only as pixels: a screen reader reads it from here, when the
+    // picture takes the focus at open. The keys still do nothing.
+    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n') + u'\n' + QString::fromLatin1(kHowToGoOn));
 }
 
 PictureBox *TradeMark::picture1() const
