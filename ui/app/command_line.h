@@ -11,8 +11,9 @@ namespace radixel {
 
 // Reads the command line before the application object is made, so that it
 // needs no display. -h/--help and -v/--version print to stdout and give status 0,
-// or status 1 and one line on stderr when stdout cannot take it all; an unknown option or any other argument prints one line on stderr and gives
-// status 2. Qt's own options (-platform, -style, -display, ...) are left for the
+// or status 1 and one line on stderr when stdout cannot take it all; an unknown
+// option or any other argument prints one line on stderr and gives status 2.
+// Qt's own options (-platform, -style, -display, ...) are left for the
 // application object. Returns nothing when the program should start.
 std::optional<int> AnswerCommandLine(int argc, char **argv);
 

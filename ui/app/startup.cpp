@@ -3,6 +3,7 @@
 
 #include "startup.h"
 
+#include "accessibility.h"
 #include "form1.h"
 #include "trademark.h"
 
@@ -35,6 +36,8 @@ void Startup::start()
     if (m_started)
         return;
     m_started = true;
+    // For every window of the program, from the first one on.
+    HoldBackMisleadingUpdates();
     m_title = new TradeMark;
     m_title->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_title, &QObject::destroyed, this, &Startup::trademarkDestroyed);

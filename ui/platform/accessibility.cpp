@@ -43,14 +43,14 @@ QPointer<QObject> &ToldFocus()
     return focus;
 }
 
-void ForwardWithoutFocusSelections(QAccessibleEvent *event);
+void ForwardAllButMisleadingUpdates(QAccessibleEvent *event);
 
 // Qt's own delivery, which a handler replaces.
 void Deliver(QAccessibleEvent *event)
 {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(ForwardWithoutFocusSelections);
+    QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates);
 }
 
 // A change to what a widget shows, as against its place in the tree or its state.
@@ -73,7 +73,7 @@ bool IsContentChange(QAccessible::Event type)
     }
 }
 
-void ForwardWithoutFocusSelections(QAccessibleEvent *event)
+void ForwardAllButMisleadingUpdates(QAccessibleEvent *event)
 {
     // A window being built tells nothing of its contents: the tools read them whole
     // when it is shown, and Orca, slow at the time, took a field's early caret move
@@ -140,10 +140,10 @@ void InstallAccessibleInterfaces()
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ProgramInterfaces), true);
 }
 
-void KeepFocusSelectionsUntold()
+void HoldBackMisleadingUpdates()
 {
     [[maybe_unused]] static const bool installed =
-        (QAccessible::installUpdateHandler(ForwardWithoutFocusSelections), true);
+        (QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates), true);
 }
 
 } // namespace radixel

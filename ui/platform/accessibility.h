@@ -40,7 +40,7 @@ void InstallAccessibleInterfaces();
 // gains or loses the focus: Orca would say "Text unselected." on every Tab out of a
 // field and the new field's value before its name. What the focus tells (the field's
 // name, its text and what of it is selected) stays. Nor are they told of changes to
-// the names, texts and values of a window that is not shown yet. Idempotent.
-void KeepFocusSelectionsUntold();
+// the names, texts and values of a window that is not shown yet. Idempotent; once, at start.
+void HoldBackMisleadingUpdates();
 
 } // namespace radixel

@@ -51,7 +51,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Radixel "));
     setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
-    KeepFocusSelectionsUntold();
     createMenus();
 
     auto *client = new QWidget(this);
