@@ -603,6 +603,14 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
                 titleMs / Summarise(label.complete).median);
     std::printf("  title / empty window          %.3f (target at most 1.10)\n",
                 titleMs / Summarise(empty.complete).median);
+    // Each run launches the three one after another: a slow spell of the machine,
+    // which lasts longer than a run, weighs on both sides of a run's ratio.
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < std::min(title.complete.size(), empty.complete.size()); ++run)
+        ratios.push_back(title.complete[run] / empty.complete[run]);
+    const Summary paired = Summarise(ratios);
+    std::printf("  title / empty window, by run  %.3f (IQR %.3f-%.3f)\n", paired.median, paired.lowerQuartile,
+                paired.upperQuartile);
     return 0;
 }
 

@@ -15,11 +15,15 @@ bench=$2
 shift 2
 # shellcheck source=scripts/lib/display_servers.sh
 . "$(dirname "$0")/../scripts/lib/display_servers.sh"
-trap xvfb_stop EXIT
+trap 'bus_stop; xvfb_stop' EXIT
 trap 'exit 130' INT TERM
 
 # As startup_bench's own server: 1280x1024 at 96 DPI.
 xvfb_start 1280x1024x24
+# A session bus, as every desktop session has: without one, each Qt program's
+# accessibility bridge spends its start-up trying to launch one (dbus-launch,
+# forked and looked for along PATH), which neither a user nor the floor pays.
+bus_start "$XVFB_DIR"
 wm_start "$wm"
 echo "== startup_bench under $wm on Xvfb $DISPLAY"
 STARTUP_BENCH_DISPLAY=$DISPLAY STARTUP_BENCH_SERVER=$XVFB_PID "$bench" "$@"

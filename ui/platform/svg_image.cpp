@@ -4,9 +4,9 @@
 #include "svg_image.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRect>
-#include <QSvgRenderer>
 
 #include <utility>
 
@@ -14,21 +14,21 @@ namespace radixel {
 
 namespace {
 
-QImage RenderedImage(QSvgRenderer &renderer, QSize pixels)
+// Qt's SVG image plugin loads the SVG module on first use, after the title's
+// first frame: linked into the program, the module's loading delays every start.
+QImage RenderedImage(const QString &file, QSize pixels)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image;
+    QImageReader reader(file, "svg");
+    reader.setScaledSize(pixels);
+    reader.setBackgroundColor(Qt::transparent);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
 QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(file);
-    QPixmap pixmap = QPixmap::fromImage(RenderedImage(renderer, (QSizeF(logicalSize) * devicePixelRatio).toSize()));
+    QPixmap pixmap = QPixmap::fromImage(RenderedImage(file, (QSizeF(logicalSize) * devicePixelRatio).toSize()));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -40,19 +40,19 @@ SvgIconEngine::SvgIconEngine(QString file, QMap<int, QString> gridFiles)
 
 SvgIconEngine::~SvgIconEngine() = default;
 
-QSvgRenderer &SvgIconEngine::renderer(QSize pixels)
+QString SvgIconEngine::drawing(QSize pixels) const
 {
-    const int grid = pixels.width() == pixels.height() && m_gridFiles.contains(pixels.width()) ? pixels.width() : 0;
-    std::unique_ptr<QSvgRenderer> &renderer = m_renderers[grid];
-    if (!renderer)
-        renderer = std::make_unique<QSvgRenderer>(grid ? m_gridFiles.value(grid) : m_file);
-    return *renderer;
+    const bool square = pixels.width() == pixels.height();
+    return square && m_gridFiles.contains(pixels.width()) ? m_gridFiles.value(pixels.width()) : m_file;
 }
 
 // Every mode and state shows the same drawing: window icons are never disabled.
-void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
+void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
-    renderer(rect.size()).render(painter, rect);
+    // In the device's pixels, so that the drawing is as sharp as the device.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+    painter->drawPixmap(QRectF(rect), picture, QRectF(picture.rect()));
 }
 
 QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
@@ -62,7 +62,7 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
     const QPair<int, int> key(size.width(), size.height());
     auto found = m_pixmaps.constFind(key);
     if (found == m_pixmaps.constEnd())
-        found = m_pixmaps.insert(key, QPixmap::fromImage(RenderedImage(renderer(size), size)));
+        found = m_pixmaps.insert(key, QPixmap::fromImage(RenderedImage(drawing(size), size)));
     return *found;
 }
 

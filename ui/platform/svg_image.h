@@ -9,21 +9,17 @@
 #include <QSize>
 #include <QString>
 
-#include <map>
-#include <memory>
-
-class QSvgRenderer;
 
 namespace radixel {
 
 // The drawing of an SVG file (a resource path) at a logical size, rendered at the
 // device pixel ratio so that it is as sharp as text on that screen. Clear where
-// the drawing leaves the ground. Reads the file itself: no image-format plugin.
+// the drawing leaves the ground.
 QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio);
 
-// An icon drawn from SVG files at each size asked for, each parsed on first use: the
-// drawing made for a pixel size where there is one (drawn on that size's own pixel
-// grid), the main drawing at every other size. Offers no fixed sizes, so that window
+// An icon drawn from SVG files at each size asked for, each size once: the drawing
+// made for a pixel size where there is one (drawn on that size's own pixel grid),
+// the main drawing at every other size. Offers no fixed sizes, so that window
 // systems ask for the sizes they show.
 class SvgIconEngine final : public QIconEngine
 {
@@ -39,14 +35,12 @@ public:
     bool isNull() override;
 
 private:
-    // The renderer of the drawing for a size in pixels.
-    QSvgRenderer &renderer(QSize pixels);
+    // The drawing for a size in pixels.
+    QString drawing(QSize pixels) const;
 
     QString m_file;
     // Square pixel size -> the drawing made for it.
     QMap<int, QString> m_gridFiles;
-    // By the drawing's grid size; 0 for the main drawing.
-    std::map<int, std::unique_ptr<QSvgRenderer>> m_renderers;
     // One picture per pixel size: a window icon asks for the same sizes again.
     QMap<QPair<int, int>, QPixmap> m_pixmaps;
 };
