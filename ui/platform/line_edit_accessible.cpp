@@ -20,26 +20,10 @@ QLineEdit *LineEditAccessible::lineEdit() const
     return static_cast<QLineEdit *>(widget());
 }
 
-QString LineEditAccessible::shownText() const
-{
-    switch (lineEdit()->echoMode()) {
-    case QLineEdit::Normal:
-        return lineEdit()->text();
-    case QLineEdit::NoEcho:
-        return QString();
-    default:
-        return QString(lineEdit()->text().size(), u'*');
-    }
-}
-
 QString LineEditAccessible::text(QAccessible::Text t) const
 {
-    QString str = t == QAccessible::Value ? shownText() : QString();
-    if (str.isEmpty())
-        str = QAccessibleWidget::text(t);
-    if (str.isEmpty() && t == QAccessible::Description)
-        str = lineEdit()->placeholderText();
-    return str;
+    const QString value = t == QAccessible::Value ? lineEdit()->text() : QString();
+    return value.isEmpty() ? QAccessibleWidget::text(t) : value;
 }
 
 void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
@@ -59,8 +43,6 @@ QAccessible::State LineEditAccessible::state() const
         state.readOnly = true;
     else
         state.editable = true;
-    if (lineEdit()->echoMode() != QLineEdit::Normal)
-        state.passwordEdit = true;
     state.selectableText = true;
     return state;
 }
@@ -119,17 +101,17 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return QString();
-    return shownText().mid(startOffset, endOffset - startOffset);
+    return lineEdit()->text().mid(startOffset, endOffset - startOffset);
 }
 
 int LineEditAccessible::characterCount() const
 {
-    return static_cast<int>(shownText().size());
+    return static_cast<int>(lineEdit()->text().size());
 }
 
 QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QString shown = shownText();
+    const QString shown = lineEdit()->text();
     if (offset < 0 || offset >= shown.size())
         return QRect();
     // Measured from the caret, the one place the line edit tells.

@@ -9,10 +9,11 @@ class QLineEdit;
 
 namespace radixel {
 
-// A line edit as assistive tools see it: what Qt's own interface gives, except
-// that the text's attributes form one run over the whole text. Qt 6.4 reports an
-// empty run at every offset, and Orca 43 builds the line it speaks on landing in a
-// field from those runs, one character short.
+// A line edit as assistive tools see it: what Qt's own interface gives for a line
+// edit that shows its characters (the program has no other), except that the
+// text's attributes form one run over the whole text. Qt 6.4 reports an empty run
+// at every offset, and Orca 43 builds the line it speaks on landing in a field
+// from those runs, one character short.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -47,8 +48,6 @@ public:
 
 private:
     QLineEdit *lineEdit() const;
-    // The text as the field shows it: the characters, or the echo's stand-ins.
-    QString shownText() const;
 };
 
 } // namespace radixel

@@ -82,10 +82,9 @@ public:
             // Asked now, read when the window is shown: the window manager answers
             // while the window draws its contents.
             WindowManagerFrame::request(window);
-            m_asked = true;
             m_answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         }
-        if (!m_fromWindowManager || m_asked)
+        if (!m_fromWindowManager || support.answersRequest)
             window->installEventFilter(this);
         apply(QMargins());
     }
@@ -155,7 +154,6 @@ private:
     WindowAnchor m_anchor;
     WindowSizing m_sizing;
     bool m_fromWindowManager = false;
-    bool m_asked = false;
     std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;
     bool m_placed = false;
