@@ -6,7 +6,6 @@
 #include "command_line.h"
 #include "exit_hook.h"
 #include "form1.h"
-#include "program_icon.h"
 #include "radixel_config.h"
 #include "startup.h"
 #include "trademark.h"
@@ -165,9 +164,6 @@ int RunApplication(int &argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Startup startup;
-    // The icon is drawn from its SVG at four sizes for the window system: after the
-    // title window's first frame, which it would otherwise delay by about a millisecond.
-    QObject::connect(&startup, &Startup::titleShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     ArmExitHook(startup);
     startup.start();

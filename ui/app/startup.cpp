@@ -5,13 +5,25 @@
 
 #include "accessibility.h"
 #include "form1.h"
+#include "program_icon.h"
 #include "trademark.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
+#include <chrono>
+
 namespace radixel {
+
+namespace {
+
+// Well before any click on the title can come.
+constexpr std::chrono::milliseconds kFontWarmUpDelay(100);
+
+} // namespace
 
 Startup::Startup(QObject *parent) : QObject(parent) {}
 
@@ -38,6 +50,9 @@ void Startup::start()
     m_started = true;
     // For every window of the program, from the first one on.
     HoldBackMisleadingUpdates();
+    // Before the title is mapped, so that the window manager draws its frame once,
+    // with the icon: the sizes X11 asks for are read from the build's pictures.
+    QApplication::setWindowIcon(ProgramIcon());
     m_title = new TradeMark;
     m_title->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
@@ -62,8 +77,10 @@ void Startup::titleFirstFrame()
     // The window system has the frame before the work that follows it begins.
     QGuiApplication::sync();
     emit titleShown();
-    // While the title waits for its click: the converter's first frame then finds its fonts loaded.
-    Form1::loadFonts();
+    // While the title waits for its click: the converter's first frame then finds its
+    // fonts loaded. Not at once: a window manager that frames and draws the window
+    // after its first paint (kwin) would share the processor with the font system.
+    QTimer::singleShot(kFontWarmUpDelay, this, [] { Form1::loadFonts(); });
 }
 
 void Startup::trademarkContinue()

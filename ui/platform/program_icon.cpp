@@ -31,11 +31,28 @@ QMap<int, QString> ProgramIconGridFiles()
     return files;
 }
 
+QMap<int, QString> ProgramIconRenderedFiles()
+{
+    // icons/NxN/ holds the picture of N x N pixels.
+    QMap<int, QString> files;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList sides = name.split(u'x');
+        bool isSize = false;
+        const int size = sides.front().toInt(&isSize);
+        const QDir sizeFolder(folder.filePath(name));
+        const QStringList pictures = sizeFolder.entryList({QStringLiteral("*.png")}, QDir::Files);
+        if (isSize && size > 0 && sides.size() == 2 && sides.back() == sides.front() && pictures.size() == 1)
+            files.insert(size, sizeFolder.filePath(pictures.front()));
+    }
+    return files;
+}
+
 const QIcon &ProgramIcon()
 {
     // Never destroyed: no picture's destructor may run after the application
     // object has gone at exit.
-    static const QIcon *const icon = new QIcon(new SvgIconEngine(ProgramIconFile(), ProgramIconGridFiles()));
+    static const QIcon *const icon = new QIcon(new SvgIconEngine(ProgramIconFile(), ProgramIconGridFiles(), ProgramIconRenderedFiles()));
     return *icon;
 }
 

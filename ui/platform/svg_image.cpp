@@ -24,6 +24,15 @@ QImage RenderedImage(const QString &file, QSize pixels)
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A PNG through Qt's own reader only: a reader that may guess the format first
+// asks every image plugin, and so loads the SVG module.
+QImage StoredImage(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio)
@@ -33,8 +42,8 @@ QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio
     return pixmap;
 }
 
-SvgIconEngine::SvgIconEngine(QString file, QMap<int, QString> gridFiles)
-    : m_file(std::move(file)), m_gridFiles(std::move(gridFiles))
+SvgIconEngine::SvgIconEngine(QString file, QMap<int, QString> gridFiles, QMap<int, QString> renderedFiles)
+    : m_file(std::move(file)), m_gridFiles(std::move(gridFiles)), m_renderedFiles(std::move(renderedFiles))
 {
 }
 
@@ -61,8 +70,12 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
         return QPixmap();
     const QPair<int, int> key(size.width(), size.height());
     auto found = m_pixmaps.constFind(key);
-    if (found == m_pixmaps.constEnd())
-        found = m_pixmaps.insert(key, QPixmap::fromImage(RenderedImage(drawing(size), size)));
+    if (found == m_pixmaps.constEnd()) {
+        const bool rendered = size.width() == size.height() && m_renderedFiles.contains(size.width());
+        const QImage image = rendered ? StoredImage(m_renderedFiles.value(size.width()))
+                                      : RenderedImage(drawing(size), size);
+        found = m_pixmaps.insert(key, QPixmap::fromImage(image));
+    }
     return *found;
 }
 
@@ -73,7 +86,7 @@ QSize SvgIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 
 QIconEngine *SvgIconEngine::clone() const
 {
-    return new SvgIconEngine(m_file, m_gridFiles);
+    return new SvgIconEngine(m_file, m_gridFiles, m_renderedFiles);
 }
 
 QString SvgIconEngine::key() const
