@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Radixel developers
 // SPDX-License-Identifier: MIT
 
-// The title's first frame waits for no font and draws no SVG: the font system
-// starts only after it, for the converter window, and the window icon comes from
-// the build's pictures. Its own process, since each starts once per process;
-// ctest runs it at device pixel ratios 1 and 2.
+// The title's first frame waits for no font: the font system starts only after
+// it, for the converter window. The window icon that follows it draws no SVG.
+// Its own process, since each starts once per process; ctest runs it at device
+// pixel ratios 1 and 2, and on X11 at 1, 1.5 and 2.
 
 #include "startup.h"
 
@@ -45,30 +45,26 @@ void FirstFrameTest::firstFrameWaitsForNoFontAndNoSvg()
 {
     radixel::Startup startup;
     int startsAtFirstFrame = -1;
-    bool svgAtFirstFrame = true;
-    qint64 iconAtFirstFrame = 0;
-    connect(&startup, &radixel::Startup::titleShown, this, [&] {
-        startsAtFirstFrame = g_fontSystemStarts;
-        // Qt's SVG module, which its image plugin loads to draw an SVG.
-        void *const svg = dlopen("libQt6Svg.so.6", RTLD_LAZY | RTLD_NOLOAD);
-        svgAtFirstFrame = svg != nullptr;
-        if (svg)
-            dlclose(svg);
-        iconAtFirstFrame = startup.titleWindow()->windowHandle()->icon().cacheKey();
-    });
+    connect(&startup, &radixel::Startup::titleShown, this, [&] { startsAtFirstFrame = g_fontSystemStarts; });
     QSignalSpy shown(&startup, &radixel::Startup::titleShown);
     startup.start();
     QVERIFY(shown.wait());
 
-    // The window manager frames the title once, with the program's icon.
-    QCOMPARE(iconAtFirstFrame, radixel::ProgramIcon().cacheKey());
-    QVERIFY2(!svgAtFirstFrame, "an SVG was drawn before the title's first frame");
+    // Where no title picture is stored for the screen (at 1.5 times), the title draws its text at load.
     const radixel::PictureBox *picture = startup.titleWindow()->picture1();
-    if (radixel::StoredTitle(picture->size(), picture->devicePixelRatioF()).isNull())
-        QSKIP("no title picture is stored for this screen's resolution and ratio: the title draws its text at load");
-    QCOMPARE(startsAtFirstFrame, 0);
+    if (!radixel::StoredTitle(picture->size(), picture->devicePixelRatioF()).isNull())
+        QCOMPARE(startsAtFirstFrame, 0);
     // The converter window's fonts load while the title waits for its click.
     QTRY_COMPARE(g_fontSystemStarts, 1);
+
+    // The window icon, drawn on X11 at the sizes the window manager is given, is
+    // read from the build's pictures: Qt's SVG module, which its image plugin
+    // loads to draw an SVG, is not there.
+    QCOMPARE(startup.titleWindow()->windowHandle()->icon().cacheKey(), radixel::ProgramIcon().cacheKey());
+    void *const svg = dlopen("libQt6Svg.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (svg)
+        dlclose(svg);
+    QVERIFY2(!svg, "an SVG was drawn for the window icon");
 }
 
 QTEST_MAIN(FirstFrameTest)

@@ -50,9 +50,6 @@ void Startup::start()
     m_started = true;
     // For every window of the program, from the first one on.
     HoldBackMisleadingUpdates();
-    // Before the title is mapped, so that the window manager draws its frame once,
-    // with the icon: the sizes X11 asks for are read from the build's pictures.
-    QApplication::setWindowIcon(ProgramIcon());
     m_title = new TradeMark;
     m_title->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
@@ -77,6 +74,10 @@ void Startup::titleFirstFrame()
     // The window system has the frame before the work that follows it begins.
     QGuiApplication::sync();
     emit titleShown();
+    // After the first frame, which it would delay by a millisecond: the sizes that X11
+    // asks for are read from the build's pictures, so a window manager that shows the
+    // icon in its frame (kwin) draws that again soon after.
+    QApplication::setWindowIcon(ProgramIcon());
     // While the title waits for its click: the converter's first frame then finds its
     // fonts loaded. Not at once: a window manager that frames and draws the window
     // after its first paint (kwin) would share the processor with the font system.
