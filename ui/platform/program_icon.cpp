@@ -12,6 +12,24 @@
 
 namespace radixel {
 
+namespace {
+
+// icons/N.<suffix> is the picture for N pixels.
+QMap<int, QString> IconFilesBySize(const QString &suffix)
+{
+    QMap<int, QString> files;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString &name : folder.entryList({u'*' + suffix}, QDir::Files)) {
+        bool isSize = false;
+        const int size = QStringView(name).chopped(suffix.size()).toInt(&isSize);
+        if (isSize && size > 0)
+            files.insert(size, folder.filePath(name));
+    }
+    return files;
+}
+
+} // namespace
+
 QString ProgramIconFile()
 {
     return QStringLiteral(":/radixel.svg");
@@ -19,40 +37,20 @@ QString ProgramIconFile()
 
 QMap<int, QString> ProgramIconGridFiles()
 {
-    // icons/N.svg is the drawing for N pixels.
-    QMap<int, QString> files;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QString &name : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
-        bool isSize = false;
-        const int size = QStringView(name).chopped(4).toInt(&isSize);
-        if (isSize && size > 0)
-            files.insert(size, folder.filePath(name));
-    }
-    return files;
+    return IconFilesBySize(QStringLiteral(".svg"));
 }
 
 QMap<int, QString> ProgramIconRenderedFiles()
 {
-    // icons/NxN/ holds the picture of N x N pixels.
-    QMap<int, QString> files;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QStringList sides = name.split(u'x');
-        bool isSize = false;
-        const int size = sides.front().toInt(&isSize);
-        const QDir sizeFolder(folder.filePath(name));
-        const QStringList pictures = sizeFolder.entryList({QStringLiteral("*.png")}, QDir::Files);
-        if (isSize && size > 0 && sides.size() == 2 && sides.back() == sides.front() && pictures.size() == 1)
-            files.insert(size, sizeFolder.filePath(pictures.front()));
-    }
-    return files;
+    return IconFilesBySize(QStringLiteral(".png"));
 }
 
 const QIcon &ProgramIcon()
 {
     // Never destroyed: no picture's destructor may run after the application
     // object has gone at exit.
-    static const QIcon *const icon = new QIcon(new SvgIconEngine(ProgramIconFile(), ProgramIconGridFiles(), ProgramIconRenderedFiles()));
+    static const QIcon *const icon =
+        new QIcon(new SvgIconEngine(ProgramIconFile(), ProgramIconGridFiles(), ProgramIconRenderedFiles()));
     return *icon;
 }
 

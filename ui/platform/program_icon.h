@@ -18,13 +18,14 @@ QString ProgramIconFile();
 QMap<int, QString> ProgramIconGridFiles();
 
 // The icon as rendered at build time for the desktop's icon theme, by size in
-// pixels: the one PNG in each resource folder icons/NxN.
+// pixels: the resources icons/N.png.
 QMap<int, QString> ProgramIconRenderedFiles();
 
 // The program icon, made on first use and shared by every window that shows it:
 // copies share its pictures, so opening a window adds nothing to the pixmap cache.
 // Drawn from its SVGs at each size and scale asked for, from the small sizes' own
-// drawings where the size in pixels has one; read where the build rendered the size. Needs the application object.
+// drawings where the size in pixels has one; read where the build rendered the
+// size. Needs the application object.
 const QIcon &ProgramIcon();
 
 } // namespace radixel

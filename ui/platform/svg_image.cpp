@@ -33,6 +33,12 @@ QImage StoredImage(const QString &file)
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The file that `files` holds for a square size in pixels; empty for none.
+QString ForSquare(const QMap<int, QString> &files, QSize pixels)
+{
+    return pixels.width() == pixels.height() ? files.value(pixels.width()) : QString();
+}
+
 } // namespace
 
 QPixmap RenderSvg(const QString &file, QSize logicalSize, qreal devicePixelRatio)
@@ -51,8 +57,8 @@ SvgIconEngine::~SvgIconEngine() = default;
 
 QString SvgIconEngine::drawing(QSize pixels) const
 {
-    const bool square = pixels.width() == pixels.height();
-    return square && m_gridFiles.contains(pixels.width()) ? m_gridFiles.value(pixels.width()) : m_file;
+    const QString grid = ForSquare(m_gridFiles, pixels);
+    return grid.isEmpty() ? m_file : grid;
 }
 
 // Every mode and state shows the same drawing: window icons are never disabled.
@@ -71,9 +77,8 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
     const QPair<int, int> key(size.width(), size.height());
     auto found = m_pixmaps.constFind(key);
     if (found == m_pixmaps.constEnd()) {
-        const bool rendered = size.width() == size.height() && m_renderedFiles.contains(size.width());
-        const QImage image = rendered ? StoredImage(m_renderedFiles.value(size.width()))
-                                      : RenderedImage(drawing(size), size);
+        const QString stored = ForSquare(m_renderedFiles, size);
+        const QImage image = stored.isEmpty() ? RenderedImage(drawing(size), size) : StoredImage(stored);
         found = m_pixmaps.insert(key, QPixmap::fromImage(image));
     }
     return *found;

@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 
-
 namespace radixel {
 
 // The drawing of an SVG file (a resource path) at a logical size, rendered at the
