@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 namespace radixel {
@@ -31,10 +32,24 @@ constexpr std::size_t kMaxSignificantDigits = 800;
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 // Powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOf10 = {
+constexpr std::array kExactPowersOf10 = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
+// The largest exponent the table holds, in both directions.
+constexpr std::int64_t kLargestExactPower = std::ssize(kExactPowersOf10) - 1;
+
+constexpr std::uint64_t PowerOf5(std::int64_t n)
+{
+    std::uint64_t power = 1;
+    for (; n > 0; --n)
+        power *= 5;
+    return power;
+}
+// 10^n is 5^n times a power of two: exact while 5^n fits the 53-bit mantissa.
+static_assert(PowerOf5(kLargestExactPower) < (std::uint64_t{1} << 53)
+                  && PowerOf5(kLargestExactPower + 1) >= (std::uint64_t{1} << 53),
+              "the table holds every power of ten a double holds exactly, and no other");
 
 std::int64_t Saturated(std::int64_t value)
 {
@@ -90,7 +105,7 @@ double DecimalValue(DecimalDigits &d)
     // Up to 15 digits (below 2^53) and a power of ten that a double holds: both
     // operands exact, so the one operation rounds once, correctly. A 16th digit
     // could round the mantissa first.
-    if (d.count <= 15 && d.exponent >= -22 && d.exponent <= 22) {
+    if (d.count <= 15 && d.exponent >= -kLargestExactPower && d.exponent <= kLargestExactPower) {
         const double mantissa = static_cast<double>(d.leading);
         return d.exponent >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(d.exponent)]
                                : mantissa / kExactPowersOf10[static_cast<std::size_t>(-d.exponent)];

@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, testing::Values(
     ReadCase{u"1E400", std::numeric_limits<double>::infinity()}, ReadCase{u"-1e999999999999", -std::numeric_limits<double>::infinity()},
     ReadCase{u"1E-400", 0}, ReadCase{u"\uFF11", 0}, ReadCase{u"&H10", 0},
     ReadCase{u"  -123456789012345", -123456789012345.0}, ReadCase{u" 1234567890123456", 1234567890123456.0},
-    ReadCase{u" 12 ", 12}, ReadCase{u"- ", 0}),
+    ReadCase{u" 12 ", 12}, ReadCase{u"- ", 0},
+    // The largest powers of ten a double holds exactly, and the first ones past them,
+    // correctly rounded: 1E23 is the double 99999999999999991611392.
+    ReadCase{u"1E22", 10000000000000000000000.0}, ReadCase{u"1E23", 99999999999999991611392.0},
+    ReadCase{u"1E-22", 0x1.e392010175ee6p-74}, ReadCase{u"1E-23", 0x1.82db34012b251p-77}),
     [](const testing::TestParamInfo<ReadCase> &info) { return TextCaseName(info.param.text); });
 
 TEST(ReadNumber, OneCharacterReadsAsItsDigitOrZero)

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -218,27 +219,61 @@ void AboutboxTest::okButton()
 void AboutboxTest::keysThatLeaveItOpen_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("onOk");
-    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << true;
-    QTest::newRow("Escape elsewhere") << int(Qt::Key_Escape) << false;
+    QTest::addColumn<bool>("held"); // only the key's repeats reach the box
+    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << false;
+    QTest::newRow("Escape elsewhere") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << false;
     // With no default button, Enter presses only the button that has the focus.
-    QTest::newRow("Return elsewhere") << int(Qt::Key_Return) << false;
-    QTest::newRow("Enter elsewhere") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return elsewhere") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+    QTest::newRow("Enter elsewhere") << int(Qt::Key_Enter) << Qt::KeyboardModifiers() << false << false;
+    // The Return that chose Help > About is still held when the box opens: its
+    // repeats and its release must not close the box it opened.
+    QTest::newRow("Return held on OK") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << true;
+    QTest::newRow("Enter held on OK") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true
+                                      << true;
 }
 
+// The box stays up, modal, with the focus where it was.
 void AboutboxTest::keysThatLeaveItOpen()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, onOk);
+    QFETCH(bool, held);
     bool stillOpen = false;
+    QWidget *modalAfter = nullptr;
+    QWidget *focusBefore = nullptr;
+    QWidget *focusAfter = nullptr;
     WhenModal([&](QWidget *modal) {
         QCOMPARE(modal, m_box.get());
-        QTest::keyClick(onOk ? okButtonOf(modal) : modal, Qt::Key(key));
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        QWidget *target = onOk ? okButtonOf(modal) : modal;
+        focusBefore = QApplication::focusWidget();
+        if (held) {
+            // As X11 and Wayland deliver a held key: repeated presses and releases
+            // marked as repeats, then the one real release.
+            for (int i = 0; i < 3; ++i) {
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent repeat(type, key, modifiers, QStringLiteral("\r"), true);
+                    QApplication::sendEvent(target, &repeat);
+                }
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"));
+            QApplication::sendEvent(target, &release);
+        } else {
+            QTest::keyClick(target, Qt::Key(key), modifiers);
+        }
         QCoreApplication::processEvents();
         stillOpen = modal->isVisible();
+        modalAfter = QApplication::activeModalWidget();
+        focusAfter = QApplication::focusWidget();
     });
     m_box->exec();
     QVERIFY(stillOpen);
+    QCOMPARE(modalAfter, m_box.get());
+    QCOMPARE(focusAfter, focusBefore);
+    QCOMPARE(focusAfter, static_cast<QWidget *>(okButtonOf(m_box.get())));
 }
 
 void AboutboxTest::closes_data()

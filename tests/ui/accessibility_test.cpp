@@ -81,12 +81,11 @@ void AccessibilityTest::titlePictureHasTheFocusAndTheWayOn()
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(picture->state().focused);
     const QString description = picture->text(QAccessible::Description);
-    // The picture's text, then how to go on with a mouse and with a screen reader.
-    QCOMPARE(description, QStringLiteral("RADIXEL  Ver. " RADIXEL_VERSION "\nAuthor " RADIXEL_AUTHOR
-                                         "\nCLICK LEFT MOUSE BUTTON!\nTO CONTINUE!\nTo go on, click the picture with "
-                                         "the left mouse button, or use the screen reader's left-click command: in "
-                                         "Orca, keypad slash, or Orca+7 in the laptop layout. The keys do nothing "
-                                         "here."));
+    // How to go on with a screen reader and with a mouse, first, then the picture's text.
+    QCOMPARE(description, QStringLiteral("To go on, use the screen reader's left-click command: in Orca, keypad "
+                                         "slash, or Orca+7 in the laptop layout; or click the picture with the left "
+                                         "mouse button. The keys do nothing here.\nRADIXEL  Ver. " RADIXEL_VERSION
+                                         "\nAuthor " RADIXEL_AUTHOR "\nCLICK LEFT MOUSE BUTTON!\nTO CONTINUE!"));
 }
 
 void AccessibilityTest::titlePressActionDoesWhatALeftClickDoes()

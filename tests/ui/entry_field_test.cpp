@@ -20,6 +20,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,9 @@ namespace {
 
 // Just beyond what the undo history takes in one edit.
 const int kLarge = static_cast<int>(EntryField::kUndoSteps) + 10;
+// The longest paste into an empty history that stays undoable: its characters, and
+// the selection and separator steps the history may add.
+const int kLongestUndoablePaste = static_cast<int>(EntryField::kUndoSteps) - 2;
 
 struct State {
     QString text;
@@ -95,9 +99,17 @@ void Commit(QLineEdit *field, const QString &text)
 
 using Action = std::function<void(QLineEdit *)>;
 
+// What undo does after the edit.
+enum class Undo {
+    AsTheLineEdit,  // the history kept it
+    Nothing,        // the history was dropped
+    TheCommitAlone, // the selection replaced whole, then the input method's commit kept
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Undo)
 
 namespace QTest {
 template <>
@@ -169,7 +181,7 @@ void EntryFieldTest::editsEndAsTheLineEditsDo_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<Action>("edit");
-    QTest::addColumn<bool>("keepsUndo");
+    QTest::addColumn<Undo>("undo");
 
     const QString big(kLarge, u'7');
     const QString word = QString(kLarge, u'9') + QStringLiteral(" 12");
@@ -179,50 +191,56 @@ void EntryFieldTest::editsEndAsTheLineEditsDo_data()
     const Action cut = [](QLineEdit *f) { Press(f, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")); };
     const Action type = [](QLineEdit *f) { Press(f, Qt::Key_5, Qt::NoModifier, QStringLiteral("5")); };
 
-    QTest::newRow("small paste") << "12" << -1 << 1 << "34" << paste << true;
-    QTest::newRow("large paste") << "12" << -1 << 1 << big << paste << false;
+    QTest::newRow("small paste") << "12" << -1 << 1 << "34" << paste << Undo::AsTheLineEdit;
+    QTest::newRow("large paste") << "12" << -1 << 1 << big << paste << Undo::Nothing;
+    QTest::newRow("paste one under the undo cap")
+        << "12" << -1 << 1 << QString(kLongestUndoablePaste - 1, u'7') << paste << Undo::AsTheLineEdit;
+    QTest::newRow("paste at the undo cap") << "12" << -1 << 1 << QString(kLongestUndoablePaste, u'7') << paste
+                                           << Undo::AsTheLineEdit;
+    QTest::newRow("paste one over the undo cap")
+        << "12" << -1 << 1 << QString(kLongestUndoablePaste + 1, u'7') << paste << Undo::Nothing;
     QTest::newRow("shift+insert pastes") << "12" << -1 << 2 << big
                                          << Action([](QLineEdit *f) { Press(f, Qt::Key_Insert, Qt::ShiftModifier); })
-                                         << false;
-    QTest::newRow("paste over a large selection") << big + "12" << 0 << kLarge << "3" << paste << false;
-    QTest::newRow("small selection typed over") << "1234" << 1 << 3 << "" << type << true;
-    QTest::newRow("large selection typed over") << big << kLarge << 2 << "" << type << false;
-    QTest::newRow("large selection, backspace") << big + "12" << kLarge + 2 << 1 << "" << backspace << false;
-    QTest::newRow("large selection, delete") << "1" + big << 0 << kLarge << "" << del << false;
-    QTest::newRow("large selection cut") << big << 3 << kLarge << "x" << cut << false;
-    QTest::newRow("small selection cut") << "123456" << 1 << 4 << "x" << cut << true;
+                                         << Undo::Nothing;
+    QTest::newRow("paste over a large selection") << big + "12" << 0 << kLarge << "3" << paste << Undo::Nothing;
+    QTest::newRow("small selection typed over") << "1234" << 1 << 3 << "" << type << Undo::AsTheLineEdit;
+    QTest::newRow("large selection typed over") << big << kLarge << 2 << "" << type << Undo::Nothing;
+    QTest::newRow("large selection, backspace") << big + "12" << kLarge + 2 << 1 << "" << backspace << Undo::Nothing;
+    QTest::newRow("large selection, delete") << "1" + big << 0 << kLarge << "" << del << Undo::Nothing;
+    QTest::newRow("large selection cut") << big << 3 << kLarge << "x" << cut << Undo::Nothing;
+    QTest::newRow("small selection cut") << "123456" << 1 << 4 << "x" << cut << Undo::AsTheLineEdit;
     QTest::newRow("large word before the caret")
         << word << -1 << kLarge
-        << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_Backspace, Qt::ControlModifier); }) << false;
+        << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_Backspace, Qt::ControlModifier); }) << Undo::Nothing;
     QTest::newRow("large word after the caret")
         << word << -1 << 0 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_Delete, Qt::ControlModifier); })
-        << false;
+        << Undo::Nothing;
     QTest::newRow("to the end of the line")
         << big << -1 << 1 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_K, Qt::ControlModifier, "\x0b"); })
-        << false;
+        << Undo::Nothing;
     QTest::newRow("the whole line")
         << big << -1 << 1 << "" << Action([](QLineEdit *f) { Press(f, Qt::Key_U, Qt::ControlModifier, "\x15"); })
-        << false;
+        << Undo::Nothing;
     QTest::newRow("menu paste") << "12" << -1 << 1 << big << Action([](QLineEdit *f) { Choose(f, "&Paste"); })
-                                << false;
+                                << Undo::Nothing;
     QTest::newRow("menu cut") << big << 0 << kLarge - 1 << "" << Action([](QLineEdit *f) { Choose(f, "Cu&t"); })
-                              << false;
+                              << Undo::Nothing;
     QTest::newRow("menu delete") << big << 0 << kLarge << "" << Action([](QLineEdit *f) { Choose(f, "Delete"); })
-                                 << false;
+                                 << Undo::Nothing;
     QTest::newRow("small menu delete") << "1234" << 0 << 2 << ""
-                                       << Action([](QLineEdit *f) { Choose(f, "Delete"); }) << true;
-    QTest::newRow("drop") << "12" << -1 << 2 << "" << Action([big](QLineEdit *f) { Drop(f, big); }) << false;
+                                       << Action([](QLineEdit *f) { Choose(f, "Delete"); }) << Undo::AsTheLineEdit;
+    QTest::newRow("drop") << "12" << -1 << 2 << "" << Action([big](QLineEdit *f) { Drop(f, big); }) << Undo::Nothing;
     QTest::newRow("middle button") << "12" << -1 << 1 << "" << Action([big](QLineEdit *f) {
         QGuiApplication::clipboard()->setText(big, QClipboard::Selection);
         QTest::mouseClick(f, Qt::MiddleButton, Qt::NoModifier, QPoint(f->width() - 4, f->height() / 2));
-    }) << false;
+    }) << Undo::Nothing;
     QTest::newRow("input method over a large selection")
-        << big << 0 << kLarge << "" << Action([](QLineEdit *f) { Commit(f, QStringLiteral("4")); }) << false;
+        << big << 0 << kLarge << "" << Action([](QLineEdit *f) { Commit(f, QStringLiteral("4")); })
+        << Undo::TheCommitAlone;
 }
 
 // The same start and the same edit in both: the same text, caret, selection
-// and clipboard after it. A small edit undoes as in the line edit; a large
-// one has dropped the history that would undo it.
+// and clipboard after it; then undo in both.
 void EntryFieldTest::editsEndAsTheLineEditsDo()
 {
     QFETCH(QString, text);
@@ -230,7 +248,7 @@ void EntryFieldTest::editsEndAsTheLineEditsDo()
     QFETCH(int, cursor);
     QFETCH(QString, clipboard);
     QFETCH(Action, edit);
-    QFETCH(bool, keepsUndo);
+    QFETCH(Undo, undo);
     if (QByteArray(QTest::currentDataTag()) == "middle button" && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("no mouse selection to paste on this platform");
 
@@ -254,10 +272,20 @@ void EntryFieldTest::editsEndAsTheLineEditsDo()
     m_field->undo();
     m_plain->undo();
     QCOMPARE(m_plain->text(), text);
-    if (keepsUndo)
+    switch (undo) {
+    case Undo::AsTheLineEdit:
         QCOMPARE(StateOf(*m_field), StateOf(*m_plain));
-    else
-        QVERIFY(m_field->text() != text);
+        break;
+    case Undo::Nothing:
+        QCOMPARE(StateOf(*m_field), after[0]);
+        break;
+    case Undo::TheCommitAlone: {
+        const int from = std::min(selectFrom, cursor);
+        QCOMPARE(StateOf(*m_field), (State{text.left(from) + text.mid(std::max(selectFrom, cursor)), from, {},
+                                           after[0].clipboard}));
+        break;
+    }
+    }
 }
 
 void EntryFieldTest::editsUnderTheCapAddUpPastIt_data()

@@ -24,11 +24,12 @@ namespace {
 
 // Taller than the window's whole outer height (6960), so its own background never shows under any frame.
 constexpr int kPictureHeightTwips = 6975;
-// Heard after the picture's text: the way on, for the mouse and for a screen reader,
-// whose own left-click command clicks the picture under its review.
-constexpr char kHowToGoOn[] = "To go on, click the picture with the left mouse button, or use the screen "
-                              "reader's left-click command: in Orca, keypad slash, or Orca+7 in the laptop "
-                              "layout. The keys do nothing here.";
+// Heard first, right after the picture's name, before its drawn text: the way on for
+// a screen reader, whose own left-click command clicks the picture under its review,
+// and then for the mouse.
+constexpr char kHowToGoOn[] = "To go on, use the screen reader's left-click command: in Orca, keypad slash, "
+                              "or Orca+7 in the laptop layout; or click the picture with the left mouse "
+                              "button. The keys do nothing here.";
 
 // The picture as an image that assistive tools can press, as a left click does:
 // the keys do nothing on the title, so this is the way on without a mouse.
@@ -146,8 +147,9 @@ TradeMark::TradeMark(QWidget *parent) : QWidget(parent)
     // starts the accessibility bridge, milliseconds in which the window manager answers.
     m_picture1->setAccessibleName(windowTitle());
     // The text exists only as pixels: a screen reader reads it from here, when the
-    // picture takes the focus at open. The keys still do nothing.
-    m_picture1->setAccessibleDescription(TitleTextLines().join(u'\n') + u'\n' + QString::fromLatin1(kHowToGoOn));
+    // picture takes the focus at open, after the way on, which the drawn text's own
+    // prompt gives for the mouse alone. The keys still do nothing.
+    m_picture1->setAccessibleDescription(QString::fromLatin1(kHowToGoOn) + u'\n' + TitleTextLines().join(u'\n'));
 }
 
 PictureBox *TradeMark::picture1() const
