@@ -8,6 +8,7 @@
 // made from them, before the tests run) shows which it takes and how. The manual
 // page lists the same options, and the program's error lines stay one line.
 
+#include "character_encoding.h"
 #include "command_line.h"
 #include "standard_streams.h"
 
@@ -19,8 +20,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <langinfo.h>
 
 namespace {
 
@@ -91,6 +96,8 @@ private slots:
     void manualPageNamesEveryQtOption();
     void errorLinesShowControlsEscaped_data();
     void errorLinesShowControlsEscaped();
+    void characterTypeIsUtf8_data();
+    void characterTypeIsUtf8();
     void qtTakesEachOptionAsTheTableSays();
     void everyQtOptionStartsTheProgram_data();
     void everyQtOptionStartsTheProgram();
@@ -205,6 +212,76 @@ void CommandLineTest::errorLinesShowControlsEscaped()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, line);
     QCOMPARE(QByteArray::fromStdString(radixel::OneLine(text.toStdString())), line);
+}
+
+// The variables that choose the locale, each "name=value" or "name" for unset.
+using Environment = QList<QByteArray>;
+const char *const kLocaleVariables[] = {"LANG",        "LANGUAGE",   "LC_ALL",        "LC_CTYPE",
+                                        "LC_MESSAGES", "LC_NUMERIC", "LC_COLLATE",    "LC_TIME",
+                                        "LC_MONETARY", "LC_PAPER",   "LC_MEASUREMENT"};
+
+void SetEnvironment(const Environment &environment)
+{
+    for (const char *name : kLocaleVariables)
+        unsetenv(name);
+    for (const QByteArray &setting : environment) {
+        const qsizetype equals = setting.indexOf('=');
+        setenv(setting.left(equals).constData(), setting.mid(equals + 1).constData(), 1);
+    }
+}
+
+// In a locale whose encoding is not UTF-8, the character type becomes UTF-8 and every
+// other category stays: what setlocale(LC_ALL, "") gives afterwards, as Qt calls it.
+void CommandLineTest::characterTypeIsUtf8_data()
+{
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QByteArray>("characterType");
+    QTest::addColumn<QByteArray>("messages");
+    QTest::addColumn<QByteArray>("numeric");
+    QTest::newRow("LC_ALL=C") << Environment{"LC_ALL=C"} << QByteArray("C.UTF-8") << QByteArray("C")
+                              << QByteArray("C");
+    // glibc names the POSIX locale C.
+    QTest::newRow("LC_ALL=POSIX") << Environment{"LC_ALL=POSIX"} << QByteArray("C.UTF-8") << QByteArray("C")
+                                  << QByteArray("C");
+    QTest::newRow("LANG=C") << Environment{"LANG=C"} << QByteArray("C.UTF-8") << QByteArray("C") << QByteArray("C");
+    QTest::newRow("nothing set") << Environment{} << QByteArray("C.UTF-8") << QByteArray("C") << QByteArray("C");
+    QTest::newRow("LC_ALL=C over UTF-8 categories")
+        << Environment{"LC_ALL=C", "LC_MESSAGES=C.UTF-8", "LC_CTYPE=C.UTF-8", "LANG=C.UTF-8"} << QByteArray("C.UTF-8")
+        << QByteArray("C") << QByteArray("C");
+    QTest::newRow("LC_CTYPE=C under LANG=C.UTF-8") << Environment{"LANG=C.UTF-8", "LC_CTYPE=C"}
+                                                   << QByteArray("C.UTF-8") << QByteArray("C.UTF-8")
+                                                   << QByteArray("C.UTF-8");
+    QTest::newRow("LC_ALL names no locale") << Environment{"LC_ALL=xx_NONE.ISO-8859-1"} << QByteArray("C.UTF-8")
+                                            << QByteArray("C") << QByteArray("C");
+    QTest::newRow("UTF-8 already") << Environment{"LC_ALL=C.UTF-8", "LC_NUMERIC=C"} << QByteArray("C.UTF-8")
+                                   << QByteArray("C.UTF-8") << QByteArray("C.UTF-8");
+}
+
+void CommandLineTest::characterTypeIsUtf8()
+{
+    QFETCH(Environment, environment);
+    QFETCH(QByteArray, characterType);
+    QFETCH(QByteArray, messages);
+    QFETCH(QByteArray, numeric);
+    Environment saved;
+    for (const char *name : kLocaleVariables)
+        if (const char *value = std::getenv(name))
+            saved << QByteArray(name) + '=' + value;
+    SetEnvironment(environment);
+    radixel::UseUtf8CharacterEncoding();
+    const QByteArray left = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, ""));
+    const QByteArray codeset = nl_langinfo(CODESET);
+    const QByteArray gotCharacterType = std::setlocale(LC_CTYPE, nullptr);
+    const QByteArray gotMessages = std::setlocale(LC_MESSAGES, nullptr);
+    const QByteArray gotNumeric = std::setlocale(LC_NUMERIC, nullptr);
+    SetEnvironment(saved);
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(left, QByteArray("C"));
+    QCOMPARE(codeset, QByteArray("UTF-8"));
+    QCOMPARE(gotCharacterType, characterType);
+    QCOMPARE(gotMessages, messages);
+    QCOMPARE(gotNumeric, numeric);
 }
 
 int main(int argc, char *argv[])

@@ -55,13 +55,24 @@ expect_line() {
     env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 1 5 "$@" >"$work/out" 2>"$work/err"
     status=$?
     if [ "$status" -ne 1 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "$wanted" ]; then
-        echo "FAIL $name: status $status, wanted status 1 and the one line '$wanted':"
+        printf "FAIL %s: status %s, wanted status 1 and the one line '%s':\n" "$name" "$status" "$wanted"
         cat "$work/out" "$work/err"
         failures=$((failures + 1))
     else
         printf 'ok   %s: %s\n' "$name" "$(cat "$work/err")"
     fi
 }
+
+# Locales whose character encoding is not UTF-8: the program's line alone, with
+# nothing of Qt's before it.
+for locale in C POSIX; do
+    expect_line "no display, LC_ALL=$locale" \
+        'radixel: cannot open a display: DISPLAY is not set (set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)' \
+        env -u QT_QPA_PLATFORM LC_ALL=$locale "$radixel"
+    expect_line "no display, LANG=$locale" \
+        'radixel: cannot open a display: DISPLAY is not set (set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)' \
+        env -u QT_QPA_PLATFORM -u LC_ALL -u LC_CTYPE LANG=$locale "$radixel"
+done
 
 # Settings that leave Qt no screen or no window.
 expect_line "-platform linuxfb, no frame buffer" 'radixel: cannot start: the Qt platform plugin "linuxfb" found no screen' \
@@ -171,6 +182,19 @@ expect_unwritten() {
 for arg in --help --version; do
     expect_unwritten "$arg, stdout full" "No space left on device" full "$arg"
     expect_unwritten "$arg, stdout closed" "Bad file descriptor" closed "$arg"
+done
+# The help in the C locale is the help in a UTF-8 one, and nothing else.
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$radixel" --help >"$work/help"
+for locale in C POSIX; do
+    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale "$radixel" --help >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" -eq 0 ] && [ ! -s "$work/err" ] && cmp -s "$work/out" "$work/help"; then
+        echo "ok   --help, LC_ALL=$locale: the same help, nothing on stderr"
+    else
+        echo "FAIL --help, LC_ALL=$locale: status $status, stdout and stderr:"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    fi
 done
 [ "$(env -u DISPLAY "$radixel" --version)" = "Radixel $version" ] ||
     { echo "FAIL --version prints more than 'Radixel $version'"; failures=$((failures + 1)); }
