@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,7 @@ std::string LostDisplayLine()
 // that found no screen (linuxfb without a frame buffer, for one), where Qt would
 // abort at the first window, or one that draws only Vulkan surfaces, where no
 // window would ever show.
-std::optional<std::string> UnusablePlatformLine()
+std::optional<std::string> UnusablePlatform()
 {
     const std::string platform = QGuiApplication::platformName().toStdString();
     if (!QGuiApplication::primaryScreen())
@@ -235,7 +236,7 @@ int RunApplication(int &argc, char **argv)
     g_previousHandler = qInstallMessageHandler(HoldStartMessages);
     CatchWaylandMessages();
     QApplication app(argc, argv);
-    if (const std::optional<std::string> unusable = UnusablePlatformLine()) {
+    if (const std::optional<std::string> unusable = UnusablePlatform()) {
         PrintErrorLine(*unusable);
         return 1;
     }
