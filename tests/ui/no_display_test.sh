@@ -87,6 +87,12 @@ for factor in 0 -1 nan inf 16.5 1e9; do
         "radixel: cannot start: QT_SCALE_FACTOR is \"$factor\", not a number above 0 and at most 16" \
         env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor "$radixel"
 done
+for factors in 0 inf '2;100' 'DP-1=2;HDMI-1=nan'; do
+    value=${factors##*[;=]}
+    expect_line "QT_SCREEN_SCALE_FACTORS=$factors" \
+        "radixel: cannot start: QT_SCREEN_SCALE_FACTORS holds \"$value\", not a number above 0 and at most 16" \
+        env QT_QPA_PLATFORM=offscreen QT_SCREEN_SCALE_FACTORS="$factors" "$radixel"
+done
 # What libwayland says of the connection it cannot make is in the program's line.
 long=$(printf '%0120d' 0)
 expect_line "WAYLAND_DISPLAY longer than a socket path" \
@@ -216,6 +222,8 @@ start_and_wait "QT_SCALE_FACTOR=16" env QT_SCALE_FACTOR=16 "$radixel" -platform 
 start_and_wait "QT_SCALE_FACTOR=1.5" env QT_SCALE_FACTOR=1.5 "$radixel" -platform offscreen
 # Qt ignores a scale factor that is no number, and so does the program.
 start_and_wait "QT_SCALE_FACTOR=abc" env QT_SCALE_FACTOR=abc "$radixel" -platform offscreen
+start_and_wait "QT_SCREEN_SCALE_FACTORS=2;1.5" env "QT_SCREEN_SCALE_FACTORS=2;1.5" "$radixel" -platform offscreen
+start_and_wait "QT_SCREEN_SCALE_FACTORS=DP-1=2;x" env "QT_SCREEN_SCALE_FACTORS=DP-1=2;x" "$radixel" -platform offscreen
 start_and_wait "-stylesheet, a small file" "$radixel" -platform offscreen -stylesheet "$work/small.qss"
 wait
 run=1

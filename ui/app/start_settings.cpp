@@ -6,6 +6,7 @@
 #include "command_line.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -14,18 +15,42 @@ namespace radixel {
 
 namespace {
 
+// Whether Qt reads value as a number, as it reads a scale factor ("nan" and "inf"
+// are numbers to it), that is not above 0 and at most kLargestScaleFactor.
+bool IsUnusableScaleFactor(const QByteArray &value)
+{
+    bool isNumber = false;
+    const double factor = value.toDouble(&isNumber);
+    return isNumber && !(factor > 0 && factor <= kLargestScaleFactor);
+}
+
+std::string ScaleFactorRefusal(const char *variable, const char *verb, const QByteArray &value)
+{
+    return std::string("cannot start: ") + variable + ' ' + verb + " \"" + value.toStdString()
+           + "\", not a number above 0 and at most " + std::to_string(int(kLargestScaleFactor));
+}
+
 std::optional<std::string> RefusedScaleFactor()
 {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return std::nullopt;
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
-    // Read as Qt reads it; "nan" and "inf" are numbers to it.
-    bool isNumber = false;
-    const double factor = value.toDouble(&isNumber);
-    if (!isNumber || (factor > 0 && factor <= kLargestScaleFactor))
-        return std::nullopt;
-    return "cannot start: QT_SCALE_FACTOR is \"" + value.toStdString() + "\", not a number above 0 and at most "
-           + std::to_string(int(kLargestScaleFactor));
+    if (IsUnusableScaleFactor(value))
+        return ScaleFactorRefusal("QT_SCALE_FACTOR", "is", value);
+    return std::nullopt;
+}
+
+// QT_SCREEN_SCALE_FACTORS holds one factor per screen, "2;1.5", or per screen name,
+// "DP-1=2;HDMI-1=1.5".
+std::optional<std::string> RefusedScreenScaleFactor()
+{
+    const QByteArray factors = qgetenv("QT_SCREEN_SCALE_FACTORS");
+    for (const QByteArray &entry : factors.split(';')) {
+        const QByteArray value = entry.mid(entry.indexOf('=') + 1);
+        if (IsUnusableScaleFactor(value))
+            return ScaleFactorRefusal("QT_SCREEN_SCALE_FACTORS", "holds", value);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> RefusedStyleSheet(int argc, char **argv)
@@ -47,6 +72,8 @@ std::optional<std::string> RefusedStyleSheet(int argc, char **argv)
 std::optional<std::string> RefusedSetting(int argc, char **argv)
 {
     if (std::optional<std::string> refused = RefusedScaleFactor())
+        return refused;
+    if (std::optional<std::string> refused = RefusedScreenScaleFactor())
         return refused;
     return RefusedStyleSheet(argc, argv);
 }
