@@ -47,6 +47,87 @@ expect_one_line "unknown platform plugin" 'platform plugin "nonesuch"' \
 expect_one_line "-platform takes precedence over QT_QPA_PLATFORM" 'platform plugin "nonesuch"' \
     env QT_QPA_PLATFORM=offscreen "$radixel" -platform nonesuch
 
+# expect_line NAME LINE COMMAND...: runs COMMAND without a display and checks
+# status 1, an empty stdout and stderr the one line LINE, within five seconds.
+expect_line() {
+    name=$1 wanted=$2
+    shift 2
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 1 5 "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" -ne 1 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "$wanted" ]; then
+        printf "FAIL %s: status %s, wanted status 1 and the one line '%s':\n" "$name" "$status" "$wanted"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    else
+        printf 'ok   %s: %s\n' "$name" "$(cat "$work/err")"
+    fi
+}
+
+# Locales whose character encoding is not UTF-8: the program's line alone, with
+# nothing of Qt's before it.
+for locale in C POSIX; do
+    expect_line "no display, LC_ALL=$locale" \
+        'radixel: cannot open a display: DISPLAY is not set (set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)' \
+        env -u QT_QPA_PLATFORM LC_ALL=$locale "$radixel"
+    expect_line "no display, LANG=$locale" \
+        'radixel: cannot open a display: DISPLAY is not set (set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)' \
+        env -u QT_QPA_PLATFORM -u LC_ALL -u LC_CTYPE LANG=$locale "$radixel"
+done
+
+# Settings that leave Qt no screen or no window.
+expect_line "-platform linuxfb, no frame buffer" 'radixel: cannot start: the Qt platform plugin "linuxfb" found no screen' \
+    env -u QT_QPA_PLATFORM "$radixel" -platform linuxfb:fb=/nonexistent/fb0
+expect_line "QT_QPA_PLATFORM=linuxfb, no frame buffer" \
+    'radixel: cannot start: the Qt platform plugin "linuxfb" found no screen' \
+    env QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 "$radixel"
+expect_line "vkkhrdisplay" 'radixel: cannot start: the Qt platform plugin "vkkhrdisplay" shows only Vulkan windows' \
+    env QT_QPA_PLATFORM=vkkhrdisplay "$radixel"
+for factor in 0 -1 nan inf 16.5 1e9; do
+    expect_line "QT_SCALE_FACTOR=$factor" \
+        "radixel: cannot start: QT_SCALE_FACTOR is \"$factor\", not a number above 0 and at most 16" \
+        env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor "$radixel"
+done
+for factors in 0 inf '2;100' 'DP-1=2;HDMI-1=nan'; do
+    value=${factors##*[;=]}
+    expect_line "QT_SCREEN_SCALE_FACTORS=$factors" \
+        "radixel: cannot start: QT_SCREEN_SCALE_FACTORS holds \"$value\", not a number above 0 and at most 16" \
+        env QT_QPA_PLATFORM=offscreen QT_SCREEN_SCALE_FACTORS="$factors" "$radixel"
+done
+# What libwayland says of the connection it cannot make is in the program's line.
+long=$(printf '%0120d' 0)
+expect_line "WAYLAND_DISPLAY longer than a socket path" \
+    "radixel: cannot open the display \"$long\" named by WAYLAND_DISPLAY: socket path \"$work/$long\" plus null terminator exceeds 108 bytes" \
+    env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$long" "$radixel"
+expect_line "empty XDG_RUNTIME_DIR on Wayland" \
+    'radixel: cannot open the display "wayland-93573" named by WAYLAND_DISPLAY: XDG_RUNTIME_DIR is invalid or not set in the environment' \
+    env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-93573 "$radixel"
+# Style sheets that Qt would read without end, or wait for.
+mkfifo "$work/fifo.qss"
+truncate -s 1048577 "$work/large.qss"
+for sheet in /dev/zero "$work/fifo.qss" "$work"; do
+    expect_line "-stylesheet $sheet" \
+        "radixel: cannot start: the style sheet \"$sheet\" named by -stylesheet is not a regular file" \
+        env QT_QPA_PLATFORM=offscreen "$radixel" -stylesheet "$sheet"
+done
+expect_line "--stylesheet=/dev/zero" \
+    'radixel: cannot start: the style sheet "/dev/zero" named by -stylesheet is not a regular file' \
+    env QT_QPA_PLATFORM=offscreen "$radixel" --stylesheet=/dev/zero
+expect_line "-stylesheet larger than 1 MiB" \
+    "radixel: cannot start: the style sheet \"$work/large.qss\" named by -stylesheet is larger than 1048576 bytes" \
+    env QT_QPA_PLATFORM=offscreen "$radixel" -stylesheet "$work/large.qss"
+# Names from the environment and the command line stay in one line.
+newline='a
+b'
+expect_line "QT_QPA_PLATFORM with a newline" \
+    'radixel: cannot start: the Qt platform plugin "a\nb" is missing or cannot be loaded' \
+    env QT_QPA_PLATFORM="$newline" "$radixel"
+expect_line "DISPLAY with a newline" 'radixel: cannot open the display "a\nb" named by DISPLAY' \
+    env QT_QPA_PLATFORM=xcb DISPLAY="$newline" "$radixel"
+expect_line "-display with a newline" 'radixel: cannot open the display "a\nb" named by -display' \
+    env QT_QPA_PLATFORM=xcb "$radixel" -display "$newline"
+expect_line "WAYLAND_DISPLAY with a newline" 'radixel: cannot open the display "a\nb" named by WAYLAND_DISPLAY' \
+    env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$newline" "$radixel"
+
 # expect_answer NAME STATUS STDOUT_WANTED STDERR_WANTED ARGS...: runs the program
 # with ARGS and no display; checks the status, that stdout contains STDOUT_WANTED
 # (empty: stdout is empty) and that stderr is empty or the one line STDERR_WANTED.
@@ -82,6 +163,9 @@ expect_answer "an unknown option after a known one" 2 "" "radixel: Unknown optio
 expect_answer "a Qt option's value is not an argument" 2 "" "radixel: Unexpected argument 'extra'." \
     -platform offscreen -stylesheet=none.qss extra
 expect_answer "after --, an option is an argument" 2 "" "radixel: Unexpected argument '-v'." -- -v
+expect_answer "an argument with a newline" 2 "" "radixel: Unexpected argument 'a\\nb'." "$newline"
+escape=$(printf '\033')
+expect_answer "an unknown option with a terminal escape" 2 "" "radixel: Unknown option 'x\\x1b[31m'." "--x$escape[31m"
 # expect_unwritten NAME ERROR REDIRECTION ARG: the answer to ARG cannot go to
 # stdout (on /dev/full, or closed): status 1 and one line on stderr saying why.
 expect_unwritten() {
@@ -105,19 +189,55 @@ for arg in --help --version; do
     expect_unwritten "$arg, stdout full" "No space left on device" full "$arg"
     expect_unwritten "$arg, stdout closed" "Bad file descriptor" closed "$arg"
 done
+# The help in the C locale is the help in a UTF-8 one, and nothing else.
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$radixel" --help >"$work/help"
+for locale in C POSIX; do
+    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=$locale "$radixel" --help >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" -eq 0 ] && [ ! -s "$work/err" ] && cmp -s "$work/out" "$work/help"; then
+        echo "ok   --help, LC_ALL=$locale: the same help, nothing on stderr"
+    else
+        echo "FAIL --help, LC_ALL=$locale: status $status, stdout and stderr:"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    fi
+done
 [ "$(env -u DISPLAY "$radixel" --version)" = "Radixel $version" ] ||
     { echo "FAIL --version prints more than 'Radixel $version'"; failures=$((failures + 1)); }
 
-# -platform offscreen needs no display: the title window comes up and waits.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$radixel" -platform offscreen -style Fusion \
-    >/dev/null 2>"$work/err"
-status=$?
-if [ "$status" -ne 124 ]; then
-    echo "FAIL -platform offscreen -style Fusion: ended with status $status before the timeout:"
-    cat "$work/err"
-    failures=$((failures + 1))
-else
-    echo "ok   -platform offscreen -style Fusion: still running after 3 s"
-fi
+# Settings the program starts with: the title window comes up and waits. Each run
+# in the background, so that they wait their three seconds together.
+printf 'QWidget { color: black; }\n' >"$work/small.qss"
+# start_and_wait NAME COMMAND...: runs COMMAND for three seconds in the background.
+started=0
+start_and_wait() {
+    started=$((started + 1))
+    printf '%s\n' "$1" >"$work/running$started.name"
+    shift
+    (env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$@" >/dev/null 2>"$work/running$started.err"
+     echo $? >"$work/running$started.status") &
+}
+start_and_wait "-platform offscreen -style Fusion" "$radixel" -platform offscreen -style Fusion
+start_and_wait "QT_SCALE_FACTOR=16" env QT_SCALE_FACTOR=16 "$radixel" -platform offscreen
+start_and_wait "QT_SCALE_FACTOR=1.5" env QT_SCALE_FACTOR=1.5 "$radixel" -platform offscreen
+# Qt ignores a scale factor that is no number, and so does the program.
+start_and_wait "QT_SCALE_FACTOR=abc" env QT_SCALE_FACTOR=abc "$radixel" -platform offscreen
+start_and_wait "QT_SCREEN_SCALE_FACTORS=2;1.5" env "QT_SCREEN_SCALE_FACTORS=2;1.5" "$radixel" -platform offscreen
+start_and_wait "QT_SCREEN_SCALE_FACTORS=DP-1=2;x" env "QT_SCREEN_SCALE_FACTORS=DP-1=2;x" "$radixel" -platform offscreen
+start_and_wait "-stylesheet, a small file" "$radixel" -platform offscreen -stylesheet "$work/small.qss"
+wait
+run=1
+while [ "$run" -le "$started" ]; do
+    name=$(cat "$work/running$run.name")
+    status=$(cat "$work/running$run.status")
+    if [ "$status" -ne 124 ]; then
+        echo "FAIL $name: ended with status $status before the timeout:"
+        cat "$work/running$run.err"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name: still running after 3 s"
+    fi
+    run=$((run + 1))
+done
 
 exit "$failures"

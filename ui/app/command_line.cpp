@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "radixel_config.h"
+#include "standard_streams.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -20,34 +21,12 @@ namespace radixel {
 
 namespace {
 
-// The options that Qt 6.4's QCoreApplication, QGuiApplication, QApplication and
-// xcb plugin take out of argv on Linux, written as Qt reads them: one or two
-// dashes, the value in the next argument, or after "=" for the three that allow
-// it. The command line test holds this list to the option names in Qt's libraries.
-constexpr std::string_view kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "geometry",
-    "title", "icon", "visual",
-};
-constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability", "qdebug", "qdevel", "nograb", "dograb"};
-constexpr std::string_view kQtOptionsWithJoinedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
-
-template <std::size_t N>
-bool Names(const std::string_view (&names)[N], std::string_view name)
+const QtOption *FindQtOption(std::string_view name)
 {
-    for (std::string_view known : names)
-        if (name == known)
-            return true;
-    return false;
-}
-
-template <std::size_t N>
-bool StartsWithOneOf(const std::string_view (&prefixes)[N], std::string_view name)
-{
-    for (std::string_view prefix : prefixes)
-        if (name.starts_with(prefix))
-            return true;
-    return false;
+    for (const QtOption &option : kQtOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
 }
 
 // Walks the arguments as Qt does, calling `other` with each index that is not one of
@@ -61,14 +40,18 @@ void WalkArguments(int argc, char **argv, Other other, Qt qt)
         if (!optionsEnded && argument == "--")
             optionsEnded = true;
         if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            const std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
-            if (Names(kQtOptionsWithValue, name)) {
-                if (++i < argc)
-                    qt(name, std::string_view(argv[i]));
+            const std::string_view word = argument.substr(argument[1] == '-' ? 2 : 1);
+            const std::size_t equals = word.find('=');
+            if (const QtOption *joined = FindQtOption(word.substr(0, equals));
+                joined && equals != std::string_view::npos && joined->form == QtOptionForm::ValueOrJoined) {
+                qt(joined->name, word.substr(equals + 1));
                 continue;
             }
-            if (Names(kQtFlags, name) || StartsWithOneOf(kQtOptionsWithJoinedValue, name))
+            if (const QtOption *option = FindQtOption(word)) {
+                if (option->form != QtOptionForm::Flag && ++i < argc)
+                    qt(option->name, std::string_view(argv[i]));
                 continue;
+            }
         }
         other(i);
     }
@@ -86,12 +69,6 @@ QStringList ArgumentsWithoutQtOptions(int argc, char **argv)
     return arguments;
 }
 
-void Print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
 // The answer printed on stdout: status 0 once it is all written, else one line
 // on stderr saying why and status 1.
 int Answer(const QString &text)
@@ -101,8 +78,7 @@ int Answer(const QString &text)
         return 0;
     const int error = errno;
     std::clearerr(stdout);
-    Print(stderr, QStringLiteral("radixel: cannot write to standard output: %1\n")
-                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    PrintErrorLine(std::string("cannot write to standard output: ") + std::strerror(error));
     return 1;
 }
 
@@ -126,11 +102,11 @@ std::optional<int> AnswerCommandLine(int argc, char **argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(ArgumentsWithoutQtOptions(argc, argv))) {
-        Print(stderr, QStringLiteral("radixel: %1\n").arg(parser.errorText()));
+        PrintErrorLine(parser.errorText().toStdString());
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("radixel: Unexpected argument '%1'.\n").arg(parser.positionalArguments().first()));
+        PrintErrorLine(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()).toStdString());
         return 2;
     }
     if (parser.isSet(help)) {

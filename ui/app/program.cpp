@@ -7,19 +7,26 @@
 #include "exit_hook.h"
 #include "form1.h"
 #include "radixel_config.h"
+#include "standard_streams.h"
+#include "start_settings.h"
 #include "startup.h"
 #include "trademark.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QString>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace radixel {
 
@@ -38,6 +45,10 @@ struct HeldMessage {
 // Qt may report from its own threads while the application object is made.
 std::mutex g_heldMutex;
 std::vector<HeldMessage> g_heldMessages;
+// While true, libwayland's own messages are held with Qt's.
+bool g_holdingWaylandMessages = false;
+// The category of the held messages that libwayland printed.
+constexpr char kWaylandCategory[] = "wayland-client";
 QtMessageHandler g_previousHandler = nullptr;
 // The X11 display that Qt's -display option names, read before Qt takes it out of argv.
 std::string g_displayOption;
@@ -56,9 +67,26 @@ std::string NoDisplayLine(const std::string &variable, const std::string &system
 {
     const std::string value = EnvironmentValue(variable.c_str());
     if (value.empty())
-        return "radixel: cannot open a display: " + variable + " is not set (set " + variable + " for " + system
+        return "cannot open a display: " + variable + " is not set (set " + variable + " for " + system
                + " or " + otherVariable + " for " + otherSystem + ")";
-    return "radixel: cannot open the display \"" + value + "\" named by " + variable;
+    return "cannot open the display \"" + value + "\" named by " + variable;
+}
+
+// What libwayland said of a connection it could not make, after ": "; empty when it
+// said nothing.
+std::string WaylandReason()
+{
+    for (const HeldMessage &held : g_heldMessages) {
+        if (held.category != kWaylandCategory)
+            continue;
+        QString reason = held.text.trimmed();
+        if (reason.startsWith(QLatin1String("error: ")))
+            reason.remove(0, 7);
+        if (reason.endsWith(u'.'))
+            reason.chop(1);
+        return ": " + reason.toStdString();
+    }
+    return {};
 }
 
 // Why start-up failed, in one line, from Qt's fatal message and what it said before.
@@ -66,11 +94,11 @@ std::string StartFailureLine(const QString &fatal)
 {
     for (const HeldMessage &held : g_heldMessages) {
         if (held.text.contains(QLatin1String("could not connect to display")) && !g_displayOption.empty())
-            return "radixel: cannot open the display \"" + g_displayOption + "\" named by -display";
+            return "cannot open the display \"" + g_displayOption + "\" named by -display";
         if (held.text.contains(QLatin1String("could not connect to display")))
             return NoDisplayLine("DISPLAY", "X11", "WAYLAND_DISPLAY", "Wayland");
         if (held.text.contains(QLatin1String("wl_display")))
-            return NoDisplayLine("WAYLAND_DISPLAY", "Wayland", "DISPLAY", "X11");
+            return NoDisplayLine("WAYLAND_DISPLAY", "Wayland", "DISPLAY", "X11") + WaylandReason();
     }
     if (fatal.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
         for (auto held = g_heldMessages.rbegin(); held != g_heldMessages.rend(); ++held) {
@@ -79,11 +107,11 @@ std::string StartFailureLine(const QString &fatal)
                 continue;
             const qsizetype nameStart = open + qsizetype(sizeof "platform plugin \"") - 1;
             const QString name = held->text.mid(nameStart, held->text.indexOf(u'"', nameStart) - nameStart);
-            return "radixel: cannot start: the Qt platform plugin \"" + name.toStdString()
+            return "cannot start: the Qt platform plugin \"" + name.toStdString()
                    + "\" is missing or cannot be loaded";
         }
     }
-    return "radixel: cannot start: " + fatal.section(u'\n', 0, 0).toStdString();
+    return "cannot start: " + fatal.section(u'\n', 0, 0).toStdString();
 }
 
 // While the application object is made: a fatal message ends the process with
@@ -93,13 +121,50 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext &context, const 
 {
     const std::lock_guard<std::mutex> lock(g_heldMutex);
     if (type == QtFatalMsg) {
-        const std::string line = StartFailureLine(text) + "\n";
-        std::fputs(line.c_str(), stderr);
-        std::fflush(stderr);
+        PrintErrorLine(StartFailureLine(text));
         std::_Exit(1);
     }
     g_heldMessages.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
                               context.function ? context.function : "", context.line, text});
+}
+
+// libwayland prints to stderr on its own, before Qt reports the failed connection:
+// while the application object is made its messages are held with Qt's; later they
+// go to stderr as libwayland would print them.
+void HoldWaylandMessage(const char *format, va_list arguments)
+{
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    if (!g_holdingWaylandMessages) {
+        std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length < 0)
+        return;
+    std::string text(std::size_t(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    text.resize(std::size_t(length));
+    if (text.ends_with('\n'))
+        text.pop_back();
+    g_heldMessages.push_back({QtWarningMsg, kWaylandCategory, "", "", 0, QString::fromStdString(text)});
+}
+
+// Sets HoldWaylandMessage as libwayland's handler, where Qt's Wayland plugin can
+// load libwayland: the plugin then finds the same library, already loaded.
+void CatchWaylandMessages()
+{
+    using Handler = void (*)(const char *, va_list);
+    void *const client = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!client)
+        return;
+    const auto setHandler = reinterpret_cast<void (*)(Handler)>(dlsym(client, "wl_log_set_handler_client"));
+    if (setHandler) {
+        g_holdingWaylandMessages = true;
+        setHandler(HoldWaylandMessage);
+    }
 }
 
 // Gives the held messages, in order, to the handler that was there before.
@@ -107,6 +172,7 @@ void ReleaseStartMessages()
 {
     qInstallMessageHandler(g_previousHandler);
     const std::lock_guard<std::mutex> lock(g_heldMutex);
+    g_holdingWaylandMessages = false;
     for (const HeldMessage &held : g_heldMessages) {
         const QMessageLogContext context(held.file.empty() ? nullptr : held.file.c_str(), held.line,
                                          held.function.empty() ? nullptr : held.function.c_str(),
@@ -126,8 +192,7 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext &context, cons
     if (text.contains(QLatin1String("connection broke"))) {
         static std::mutex ending;
         ending.lock(); // never unlocked: the process ends while it is held
-        const std::string line = g_lostDisplayLine + "\n";
-        std::fputs(line.c_str(), stderr);
+        PrintErrorLine(g_lostDisplayLine);
         std::fflush(nullptr);
         std::_Exit(1);
     }
@@ -140,18 +205,41 @@ std::string LostDisplayLine()
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         const std::string socket = EnvironmentValue("WAYLAND_DISPLAY");
-        return "radixel: lost the connection to the Wayland compositor \"" + (socket.empty() ? "wayland-0" : socket)
+        return "lost the connection to the Wayland compositor \"" + (socket.empty() ? "wayland-0" : socket)
                + "\"";
     }
     const std::string display = g_displayOption.empty() ? EnvironmentValue("DISPLAY") : g_displayOption;
-    return "radixel: lost the connection to the display \"" + display + "\"";
+    return "lost the connection to the display \"" + display + "\"";
+}
+
+// Why the platform plugin that Qt opened cannot show the program's windows: one
+// that found no screen (linuxfb without a frame buffer, for one), where Qt would
+// abort at the first window, or one that draws only Vulkan surfaces, where no
+// window would ever show.
+std::optional<std::string> UnusablePlatform()
+{
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    if (!QGuiApplication::primaryScreen())
+        return "cannot start: the Qt platform plugin \"" + platform + "\" found no screen";
+    if (platform == "vkkhrdisplay")
+        return "cannot start: the Qt platform plugin \"" + platform + "\" shows only Vulkan windows";
+    return std::nullopt;
 }
 
 int RunApplication(int &argc, char **argv)
 {
+    if (const std::optional<std::string> refused = RefusedSetting(argc, argv)) {
+        PrintErrorLine(*refused);
+        return 1;
+    }
     g_displayOption = QtOptionValue(argc, argv, "display");
     g_previousHandler = qInstallMessageHandler(HoldStartMessages);
+    CatchWaylandMessages();
     QApplication app(argc, argv);
+    if (const std::optional<std::string> unusable = UnusablePlatform()) {
+        PrintErrorLine(*unusable);
+        return 1;
+    }
     ReleaseStartMessages();
     g_lostDisplayLine = LostDisplayLine();
     g_previousHandler = qInstallMessageHandler(WatchForLostDisplay);
@@ -189,9 +277,9 @@ int RunProgram(int &argc, char **argv)
     try {
         return RunApplication(argc, argv);
     } catch (const std::exception &failure) {
-        std::fprintf(stderr, "radixel: %s\n", failure.what());
+        PrintErrorLine(failure.what());
     } catch (...) {
-        std::fputs("radixel: unexpected failure\n", stderr);
+        PrintErrorLine("unexpected failure");
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "standard_streams.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +21,42 @@ void ReserveClosedStandardDescriptors()
         if (opened != fd && opened != -1)
             close(opened);
     }
+}
+
+std::string OneLine(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0U;
+        if (byte == '\n') {
+            line += "\\n";
+        } else if (byte == '\t') {
+            line += "\\t";
+        } else if (byte == '\r') {
+            line += "\\r";
+        } else if (byte == '\\') {
+            line += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // U+0080 to U+009F, which a terminal may take as a control.
+            line += {'\\', 'u', '0', '0', kHex[next >> 4], kHex[next & 0xf]};
+            ++i;
+        } else {
+            line += char(byte);
+        }
+    }
+    return line;
+}
+
+void PrintErrorLine(std::string_view message)
+{
+    const std::string line = "radixel: " + OneLine(message) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace radixel
