@@ -55,7 +55,9 @@ grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name icon $ap
 grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry lacks StartupNotify=true"
 
 # AppStream: the file alone and against the tree (launchable, icon), pedantic hints
-# shown, any warning or info a failure. The one hint is the mixed-case application ID.
+# shown, any error, warning or info a failure. The one pedantic hint accepted is
+# cid-contains-uppercase-letter: the application ID is also the desktop entry's and the
+# icon's name, which users' menus and panels keep, so it stays org.radixel.Radixel.
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 for mode in validate validate-tree; do
     target=$metainfo
@@ -63,7 +65,7 @@ for mode in validate validate-tree; do
     out=$(appstreamcli $mode --pedantic --strict --no-net "$target" 2>&1) ||
         fail "appstreamcli $mode failed:
 $out"
-    other=$(echo "$out" | grep -E '^ *[EWI]: ' || true)
+    other=$(echo "$out" | grep -E '^ *[EWIP]: ' | grep -v -E '^ *P: [^ ]+ cid-contains-uppercase-letter ' || true)
     [ -z "$other" ] || fail "appstreamcli $mode reported:
 $out"
 done
