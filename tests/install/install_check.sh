@@ -131,10 +131,11 @@ trap 'weston_stop; rm -rf "$runtime"' EXIT
 requests=$runtime/wayland.log
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "$usr/bin/radixel" 2>"$requests" &
 pid=$!
+# libwayland writes an object as interface@id, and from 1.23 on (Debian 13) as interface#id.
 framed() {
-    awk '/-> xdg_toplevel@[0-9]+\.set_title\("Trade Mark"\)/ { titled = 1 }
-         titled && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
-         attached && /-> wl_surface@[0-9]+\.commit\(\)/ { found = 1; exit }
+    awk '/-> xdg_toplevel[@#][0-9]+\.set_title\("Trade Mark"\)/ { titled = 1 }
+         titled && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ { attached = 1 }
+         attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ { found = 1; exit }
          END { exit !found }' "$requests"
 }
 i=0
@@ -150,7 +151,9 @@ done
 plugins=$(grep -o '/platforms/[^/ ]*$' /proc/$pid/maps | sort -u | sed 's|/platforms/||' | tr '\n' ' ')
 kill $pid
 wait $pid 2>/dev/null || true
-[ "$plugins" = "libqwayland-generic.so " ] ||
+# Qt's Wayland platform plugin is libqwayland-generic.so up to Qt 6.10, libqwayland.so
+# from 6.11 (Debian testing).
+[ "$plugins" = "libqwayland-generic.so " ] || [ "$plugins" = "libqwayland.so " ] ||
     fail "installed radixel on weston loaded the platform plugins ${plugins:-none}, not Wayland's alone"
 weston_stop
 echo "install_check: $(wc -l <"$stage.found") files installed and checked"
