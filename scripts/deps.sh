@@ -111,8 +111,9 @@ fits() {
 installed() {
     for alternative in $(printf '%s' "$1" | tr '|' ' '); do
         name=${alternative%%(*}
-        version=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null |
-            sed -n 's/^install ok installed //p')
+        # One line per architecture the package is installed for.
+        version=$(dpkg-query -W -f='${Status} ${Version}\n' "$name" 2>/dev/null |
+            sed -n 's/^install ok installed //p' | head -n 1)
         [ -n "$version" ] && fits "$version" "${alternative#"$name"}" && return 0
     done
     return 1
