@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace radixel {
 
@@ -50,7 +51,7 @@ QAccessible::State LineEditAccessible::state() const
 void *LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
+        return static_cast<TiledTextInterface *>(this);
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
@@ -143,6 +144,15 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
+}
+
+TextLayoutView LineEditAccessible::layoutView() const
+{
+    // One line and one paragraph: the whole text.
+    TextLayoutView text;
+    text.text = lineEdit()->text();
+    text.caret = lineEdit()->cursorPosition();
+    return text;
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text_boundaries.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -11,11 +13,12 @@ namespace radixel {
 
 // A line edit as assistive tools see it: what Qt's own interface gives for a line
 // edit that shows its characters (the program has no other), except that the
-// text's attributes form one run over the whole text. Qt 6.4 reports an empty run
+// text's attributes form one run over the whole text, and its boundary queries end
+// (Qt's own loop never returns for one at the end of the text). Qt 6.4 reports an empty run
 // at every offset, and Orca 43 builds the line it speaks on landing in a field
 // from those runs, one character short.
 class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public TiledTextInterface,
                            public QAccessibleEditableTextInterface
 {
 public:
@@ -45,6 +48,9 @@ public:
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+protected:
+    TextLayoutView layoutView() const override;
 
 private:
     QLineEdit *lineEdit() const;
