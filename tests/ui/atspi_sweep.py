@@ -21,7 +21,7 @@ import sys
 import time
 
 import atspi_driving
-from atspi_driving import TIMEOUT, pump, pyatspi
+from atspi_driving import pump, pyatspi
 
 CHECK = "atspi_sweep"
 fail = functools.partial(atspi_driving.fail, CHECK)
@@ -53,10 +53,11 @@ class Sweep:
         start = time.monotonic()
         try:
             method(*arguments)
-        except Exception as error:  # an error is an answer too, unless the call timed out
-            if "Timeout" in str(error) or "NoReply" in str(error) or "timed out" in str(error):
-                fail("%s%r: no answer (%s)" % (what, arguments, error))
+        except Exception:  # an error is an answer too, unless it came from the time-out
+            pass
         took = time.monotonic() - start
+        if took >= CALL_TIMEOUT_MS / 1000:
+            fail("%s%r: no answer in %d ms" % (what, arguments, CALL_TIMEOUT_MS))
         self.calls += 1
         if took > self.slowest[0]:
             self.slowest = (took, "%s%r" % (what, arguments))
@@ -174,18 +175,9 @@ def run(binary):
         xdotool("type", "--delay", "10", "255")
         xdotool("key", "Return")
         sweep_window(sweep, program, "Radixel ", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+h", "f")
-        sweep_window(sweep, program, "RXHelp", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+x")
-        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+h", "a")
-        sweep_window(sweep, program, "About Radixel", pyatspi.STATE_ACTIVE)
-        xdotool("key", "space")
-        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+x")
-        status = program.wait(timeout=TIMEOUT)
-        if status != 0:
-            fail("the program ended with status %d" % status)
+        atspi_driving.help_and_about_then_exit(
+            CHECK, program, functools.partial(xdotool, "key"),
+            lambda name: sweep_window(sweep, program, name, pyatspi.STATE_ACTIVE))
     finally:
         if program.poll() is None:
             program.kill()
