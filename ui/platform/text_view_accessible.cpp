@@ -4,6 +4,7 @@
 #include "text_view_accessible.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -40,6 +41,16 @@ TextSpan LineSpan(const QTextBlock &block, int offset)
     if (line.lineNumber() == layout->lineCount() - 1)
         return {start, BlockSpan(block).end};
     return {start, start + line.textLength()};
+}
+
+// The block's fragment holding offset; an invalid one where none does.
+QTextFragment FragmentAt(const QTextBlock &block, int offset)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().contains(offset))
+            return it.fragment();
+    }
+    return QTextFragment();
 }
 
 } // namespace
@@ -172,11 +183,14 @@ QRect TextViewAccessible::characterRect(int offset) const
     const QTextLine line = layout->lineForTextPosition(inBlock);
     if (!line.isValid())
         return QRect();
+    // As tall as the character's font, standing on the line's baseline.
+    const QFontMetrics metrics(FragmentAt(block, offset).charFormat().font());
     const qreal left = line.cursorToX(inBlock);
     const qreal right = line.cursorToX(inBlock + 1);
     const QPointF origin = layout->position()
                            - QPointF(view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value());
-    const QRectF box(QPointF(std::min(left, right), line.y()) + origin, QSizeF(std::abs(right - left), line.height()));
+    const qreal top = line.y() + line.ascent() + metrics.descent() - metrics.height();
+    const QRectF box(QPointF(std::min(left, right), top) + origin, QSizeF(std::abs(right - left), metrics.height()));
     return box.toRect().translated(view()->viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -215,15 +229,12 @@ QString TextViewAccessible::attributes(int offset, int *startOffset, int *endOff
         return QString();
     }
     const QTextBlock block = view()->document()->findBlock(offset);
+    const QTextFragment fragment = FragmentAt(block, offset);
     TextSpan run = BlockSpan(block);
     QTextCharFormat format = block.charFormat();
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (fragment.contains(offset)) {
-            run = {fragment.position(), fragment.position() + fragment.length()};
-            format = fragment.charFormat();
-            break;
-        }
+    if (fragment.isValid()) {
+        run = {fragment.position(), fragment.position() + fragment.length()};
+        format = fragment.charFormat();
     }
     run = Clipped(run, length);
     *startOffset = run.start;
@@ -241,6 +252,19 @@ QString TextViewAccessible::attributes(int offset, int *startOffset, int *endOff
     attributes += font.style() == QFont::StyleItalic    ? QStringLiteral("font-style:italic;")
                   : font.style() == QFont::StyleOblique ? QStringLiteral("font-style:oblique;")
                                                         : QStringLiteral("font-style:normal;");
+    const QTextCharFormat::VerticalAlignment position = format.verticalAlignment();
+    attributes += position == QTextCharFormat::AlignSubScript     ? QStringLiteral("text-position:sub;")
+                  : position == QTextCharFormat::AlignSuperScript ? QStringLiteral("text-position:super;")
+                                                                  : QStringLiteral("text-position:baseline;");
+    const Qt::Alignment alignment = block.blockFormat().alignment();
+    if (alignment & Qt::AlignLeft)
+        attributes += QStringLiteral("text-align:left;");
+    else if (alignment & Qt::AlignRight)
+        attributes += QStringLiteral("text-align:right;");
+    else if (alignment & Qt::AlignHCenter)
+        attributes += QStringLiteral("text-align:center;");
+    else if (alignment & Qt::AlignJustify)
+        attributes += QStringLiteral("text-align:justify;");
     return attributes;
 }
 
