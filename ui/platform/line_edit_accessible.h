@@ -13,10 +13,10 @@ namespace radixel {
 
 // A line edit as assistive tools see it: what Qt's own interface gives for a line
 // edit that shows its characters (the program has no other), except that the
-// text's attributes form one run over the whole text, and its boundary queries end
-// (Qt's own loop never returns for one at the end of the text). Qt 6.4 reports an empty run
-// at every offset, and Orca 43 builds the line it speaks on landing in a field
-// from those runs, one character short.
+// text's attributes form one run over the whole text and that its boundary queries
+// answer at every offset. Qt 6.4 reports an empty attribute run at every offset, and
+// Orca 43 builds the line it speaks on landing in a field from those runs, one
+// character short; Qt's boundary loop never returns for a query at the end.
 class LineEditAccessible : public QAccessibleWidget,
                            public TiledTextInterface,
                            public QAccessibleEditableTextInterface
