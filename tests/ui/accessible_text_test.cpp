@@ -437,30 +437,49 @@ void AccessibleTextTest::fieldRangesAreExact()
 void AccessibleTextTest::fieldIsEditableText_data()
 {
     QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("result");
-    QTest::newRow("insert") << QStringLiteral("insert") << QStringLiteral("3477");
-    QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral("37");
-    QTest::newRow("replace") << QStringLiteral("replace") << QStringLiteral("344");
+    const QString four = QStringLiteral("4");
+    QTest::newRow("insert") << four << 1 << 1 << false << QStringLiteral("3477");
+    QTest::newRow("delete") << QString() << 1 << 2 << false << QStringLiteral("37");
+    QTest::newRow("replace") << QStringLiteral("44") << 1 << 3 << false << QStringLiteral("344");
+    // An offset outside the text stands for its end, as -1 does for AT-SPI clients.
+    QTest::newRow("insert past the end: at the end") << four << 4 << 4 << false << QStringLiteral("3774");
+    QTest::newRow("insert at -1: at the end") << four << -1 << -1 << false << QStringLiteral("3774");
+    QTest::newRow("delete to -1: to the end") << QString() << 1 << -1 << false << QStringLiteral("3");
+    QTest::newRow("delete from -2 to -1: nothing") << QString() << -2 << -1 << false << QStringLiteral("377");
+    QTest::newRow("delete past the end: nothing") << QString() << 3 << (1 << 30) << false << QStringLiteral("377");
+    QTest::newRow("delete reversed: nothing") << QString() << 2 << 1 << false << QStringLiteral("377");
+    QTest::newRow("replace past the end: appended") << four << 5 << 6 << false << QStringLiteral("3774");
+    QTest::newRow("read-only: no insert") << four << 1 << 1 << true << QStringLiteral("377");
+    QTest::newRow("read-only: no delete") << QString() << 0 << 3 << true << QStringLiteral("377");
 }
 
-// Voice-control tools edit a field through its editable-text interface.
+// Voice-control tools edit a field through its editable-text interface: an insert
+// where start and end meet and edit is not empty, a deletion where edit is empty.
 void AccessibleTextTest::fieldIsEditableText()
 {
     QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, readOnly);
     QFETCH(QString, result);
     Form1 form;
     QLineEdit *field = FieldOf(form, "Text2");
     field->setText(QStringLiteral("377"));
+    field->setReadOnly(readOnly);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
     QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
     QVERIFY(editable);
     QCOMPARE(static_cast<void *>(editable), accessible->interface_cast(QAccessible::EditableTextInterface));
-    if (edit == QLatin1String("insert"))
-        editable->insertText(1, QStringLiteral("4"));
-    else if (edit == QLatin1String("delete"))
-        editable->deleteText(1, 2);
+    if (edit.isEmpty())
+        editable->deleteText(start, end);
+    else if (start == end)
+        editable->insertText(start, edit);
     else
-        editable->replaceText(1, 3, QStringLiteral("44"));
+        editable->replaceText(start, end, edit);
     QCOMPARE(field->text(), result);
 }
 

@@ -4,7 +4,7 @@
 """Radixel answers every question a screen reader may ask, at once, and stays idle.
 
 Goes through the program's windows (title, converter, help, about) and calls every
-text, value and action method of every accessible object in each, at the edges of
+text, editable text, value and action method of every accessible object in each, at the edges of
 its arguments (-2, -1, 0, the length, one past it and the largest offset), the
 boundary queries for every boundary. Each call must be answered (a value or an
 error) within 100 ms, and the program must use next to no CPU in the second after
@@ -68,6 +68,8 @@ class Sweep:
         interfaces = node.get_interfaces()
         if "Text" in interfaces:
             self.text(node.queryText(), label)
+        if "EditableText" in interfaces:
+            self.editable(node.queryEditableText(), node.queryText(), label)
         if "Value" in interfaces:
             self.value(node.queryValue(), label)
         if "Action" in interfaces:
@@ -115,6 +117,20 @@ class Sweep:
             self.call(what + "removeSelection", text.removeSelection, offset)
         self.call(what + "removeSelection", text.removeSelection, 0)
         self.call(what + "setCaretOffset", text.setCaretOffset, caret)
+
+    def editable(self, editable, text, label):
+        """Every edit at the edges, then the text as it was."""
+        length = text.characterCount
+        shown = text.getText(0, -1)
+        offsets = [-2, -1, 0, length, length + 1, LARGEST]
+        what = label + " EditableText."
+        for offset in offsets:
+            self.call(what + "insertText", editable.insertText, offset, "", 0)
+            self.call(what + "pasteText", editable.pasteText, offset)
+            for other in offsets:
+                for name in ("copyText", "cutText", "deleteText"):
+                    self.call(what + name, getattr(editable, name), offset, other)
+        self.call(what + "setTextContents", editable.setTextContents, shown)
 
     def value(self, value, label):
         what = label + " Value."

@@ -157,17 +157,28 @@ TextLayoutView LineEditAccessible::layoutView() const
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
-    lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+    replaceText(startOffset, endOffset, QString());
 }
 
 void LineEditAccessible::insertText(int offset, const QString &text)
 {
-    lineEdit()->setText(lineEdit()->text().insert(offset, text));
+    replaceText(offset, offset, text);
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+    if (lineEdit()->isReadOnly())
+        return;
+    QString shown = lineEdit()->text();
+    // An offset outside the text stands for its end, as -1 does for AT-SPI clients.
+    const auto within = [length = static_cast<int>(shown.size())](int offset) {
+        return offset < 0 || offset > length ? length : offset;
+    };
+    startOffset = within(startOffset);
+    endOffset = within(endOffset);
+    if (startOffset > endOffset)
+        return;
+    lineEdit()->setText(shown.replace(startOffset, endOffset - startOffset, text));
 }
 
 } // namespace radixel

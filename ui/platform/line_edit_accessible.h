@@ -44,7 +44,8 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-    // QAccessibleEditableTextInterface
+    // QAccessibleEditableTextInterface: nothing changes in a read-only field; an offset
+    // outside the text stands for its end.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
