@@ -97,6 +97,9 @@ const char *SideName(Side side)
     return side == Side::Before ? "before" : side == Side::At ? "at" : "after";
 }
 
+// Stands for the help document's end in the rows of its queries.
+constexpr int kEnd = -1000;
+
 const QString kBinary = QStringLiteral("00000000000000000000000011111111");
 
 // A query of a field's text with the caret at caret, and its answer.
@@ -290,7 +293,8 @@ void AccessibleTextTest::helpViewAnswersWordsAndEnds_data()
     QTest::addColumn<QString>("piece");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    const int length = -100; // stands for the document's length in offsets
+    // Offsets from kEnd down count back from the document's end, whose length the rows do not know.
+    const int length = kEnd;
     const auto row = [](const char *name, Side side, int offset, Boundary boundary, const QString &piece, int start,
                         int end = 0) {
         QTest::newRow(name) << static_cast<int>(side) << offset << static_cast<int>(boundary) << piece << start << end;
@@ -331,7 +335,7 @@ void AccessibleTextTest::helpViewAnswersWordsAndEnds()
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QAccessibleTextInterface *text = TextOf(help.findChild<QTextEdit *>(QStringLiteral("RichTextBox1")));
     const int length = text->characterCount();
-    const auto resolve = [length](int at) { return at <= -50 ? at + 100 + length : at; };
+    const auto resolve = [length](int at) { return at <= kEnd / 2 ? at - kEnd + length : at; };
     const Piece expected{piece, resolve(start), piece.isEmpty() ? resolve(end) : resolve(start) + int(piece.size())};
     QCOMPARE(Query(text, static_cast<Side>(side), resolve(offset), static_cast<Boundary>(boundary)), expected);
     QCOMPARE(text->text(expected.start, expected.end), piece);
