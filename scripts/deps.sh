@@ -52,6 +52,7 @@ for_test xvfb xdotool                        # the installed program's title win
 for_test desktop-file-utils appstream man-db # the install check's validators
 for_test dpkg-dev                            # dpkg-parsechangelog: debian/changelog against the project (debian_facts)
 for_test weston                              # the installed program on Wayland (install check), the layout test
+for_test openbox dbus at-spi2-core           # the update filter's test: widgets tell their changes only to Qt's accessibility bridge
 
 for_deb debhelper build-essential lintian     # the Debian package and its check
 for_deb dpkg-dev                              # dpkg-buildpackage

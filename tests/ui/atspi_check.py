@@ -24,7 +24,7 @@ import subprocess
 import sys
 
 import atspi_driving
-from atspi_driving import TIMEOUT, placeholders, pump, pyatspi
+from atspi_driving import placeholders, pump, pyatspi
 
 CHECK = "atspi_check"
 fail = functools.partial(atspi_driving.fail, CHECK)
@@ -107,19 +107,12 @@ def run(binary):
         xdotool("key", "ctrl+a", "2", "5", "5", "Return")
         out += ["# 255 and Enter in its place"] + field_texts(form)
 
-        xdotool("key", "alt+h", "f")
-        out += ["# The help window"] + dump(window(program.pid, "RXHelp"))
-        xdotool("key", "alt+x")
-        # The keys go on to the converter once it has the keyboard back.
-        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+h", "a")
-        out += ["# The about box"] + dump(window(program.pid, "About Radixel"))
-        xdotool("key", "space")
-        window(program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
-        xdotool("key", "alt+x")
-        status = program.wait(timeout=TIMEOUT)
-        if status != 0:
-            fail("the program ended with status %d" % status)
+        headings = {"RXHelp": "# The help window", "About Radixel": "# The about box"}
+
+        def visit(name):
+            out.extend([headings[name]] + dump(window(program.pid, name)))
+
+        atspi_driving.help_and_about_then_exit(CHECK, program, functools.partial(xdotool, "key"), visit)
     finally:
         if program.poll() is None:
             program.kill()

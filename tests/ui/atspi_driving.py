@@ -72,6 +72,25 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+def help_and_about_then_exit(check, program, key, visit):
+    """From the converter: Help File, visit("RXHelp"), the help window's Exit; About
+    Radixel, visit("About Radixel"), its OK; then Exit, after which the program must
+    end with status 0. key presses keys as xdotool names them."""
+    key("alt+h", "f")
+    visit("RXHelp")
+    key("alt+x")
+    # The keys go on to the converter once it has the keyboard back.
+    window(check, program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
+    key("alt+h", "a")
+    visit("About Radixel")
+    key("space")
+    window(check, program.pid, "Radixel ", pyatspi.STATE_ACTIVE)
+    key("alt+x")
+    status = program.wait(timeout=TIMEOUT)
+    if status != 0:
+        fail(check, "the program ended with status %d" % status)
+
+
 def placeholders(arguments, usage, check):
     """NAME=VALUE arguments as {"@NAME@": VALUE}: the build's version and author."""
     values = {}

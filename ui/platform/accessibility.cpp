@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include "line_edit_accessible.h"
+#include "text_view_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QString>
+#include <QTextEdit>
 
 namespace radixel {
 
@@ -33,6 +35,8 @@ QAccessibleInterface *ProgramInterfaces(const QString &className, QObject *objec
     // Asked for every class a line edit is, from its own up: an EntryField too.
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
+    if (className == QLatin1String("QTextEdit"))
+        return new TextViewAccessible(static_cast<QTextEdit *>(object));
     return nullptr;
 }
 
@@ -45,12 +49,28 @@ QPointer<QObject> &ToldFocus()
 
 void ForwardAllButMisleadingUpdates(QAccessibleEvent *event);
 
-// Qt's own delivery, which a handler replaces.
+// The handler the filter replaced, which delivers what passes; none: Qt's own delivery.
+QAccessible::UpdateHandler &ReplacedHandler()
+{
+    static QAccessible::UpdateHandler replaced = nullptr;
+    return replaced;
+}
+
 void Deliver(QAccessibleEvent *event)
 {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates);
+    if (QAccessible::UpdateHandler replaced = ReplacedHandler()) {
+        // The filter stays installed: what the replaced handler raises comes back through it.
+        replaced(event);
+    } else {
+        // Qt delivers only with no handler installed; its delivery raises no update.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+    }
+    // A handler installed meanwhile, by the one replaced or by Qt's delivery, is kept
+    // behind the filter, which delivers to it from now on.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates);
+    if (installed && installed != ForwardAllButMisleadingUpdates)
+        ReplacedHandler() = installed;
 }
 
 // A change to what a widget shows, as against its place in the tree or its state.
@@ -143,7 +163,7 @@ void InstallAccessibleInterfaces()
 void HoldBackMisleadingUpdates()
 {
     [[maybe_unused]] static const bool installed =
-        (QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates), true);
+        (ReplacedHandler() = QAccessible::installUpdateHandler(ForwardAllButMisleadingUpdates), true);
 }
 
 } // namespace radixel

@@ -33,7 +33,7 @@ void OpenMenuBarWithF10(QMenuBar *bar);
 // The interfaces assistive tools get for the program's own kinds of widget: the
 // Announcer a notification; line-shaped frames (horizontal and vertical rules)
 // separators, not empty frames; line edits a LineEditAccessible, whose text is read
-// whole. Idempotent; before the first such widget of a window is made.
+// whole; text views a TextViewAccessible. Idempotent; before the first such widget of a window is made.
 void InstallAccessibleInterfaces();
 
 // Assistive tools are not told of the selection a line edit makes or clears as it

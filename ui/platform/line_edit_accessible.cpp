@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace radixel {
 
@@ -50,7 +51,7 @@ QAccessible::State LineEditAccessible::state() const
 void *LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
+        return static_cast<TiledTextInterface *>(this);
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
@@ -145,19 +146,39 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
     return QString();
 }
 
+TextLayoutView LineEditAccessible::layoutView() const
+{
+    // One line and one paragraph: the whole text.
+    TextLayoutView text;
+    text.text = lineEdit()->text();
+    text.caret = lineEdit()->cursorPosition();
+    return text;
+}
+
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
-    lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+    replaceText(startOffset, endOffset, QString());
 }
 
 void LineEditAccessible::insertText(int offset, const QString &text)
 {
-    lineEdit()->setText(lineEdit()->text().insert(offset, text));
+    replaceText(offset, offset, text);
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+    if (lineEdit()->isReadOnly())
+        return;
+    QString shown = lineEdit()->text();
+    // An offset outside the text stands for its end, as -1 does for AT-SPI clients.
+    const auto within = [length = static_cast<int>(shown.size())](int offset) {
+        return offset < 0 || offset > length ? length : offset;
+    };
+    startOffset = within(startOffset);
+    endOffset = within(endOffset);
+    if (startOffset > endOffset)
+        return;
+    lineEdit()->setText(shown.replace(startOffset, endOffset - startOffset, text));
 }
 
 } // namespace radixel

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text_boundaries.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -11,11 +13,12 @@ namespace radixel {
 
 // A line edit as assistive tools see it: what Qt's own interface gives for a line
 // edit that shows its characters (the program has no other), except that the
-// text's attributes form one run over the whole text. Qt 6.4 reports an empty run
-// at every offset, and Orca 43 builds the line it speaks on landing in a field
-// from those runs, one character short.
+// text's attributes form one run over the whole text and that its boundary queries
+// answer at every offset. Qt 6.4 reports an empty attribute run at every offset, and
+// Orca 43 builds the line it speaks on landing in a field from those runs, one
+// character short; Qt's boundary loop never returns for a query at the end.
 class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public TiledTextInterface,
                            public QAccessibleEditableTextInterface
 {
 public:
@@ -41,10 +44,14 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-    // QAccessibleEditableTextInterface
+    // QAccessibleEditableTextInterface: nothing changes in a read-only field; an offset
+    // outside the text stands for its end.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+protected:
+    TextLayoutView layoutView() const override;
 
 private:
     QLineEdit *lineEdit() const;

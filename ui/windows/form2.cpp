@@ -46,6 +46,7 @@ Form2::Form2(QWidget *parent)
     setWindowIcon(ProgramIcon());
     setWindowModality(Qt::ApplicationModal);
 
+    InstallAccessibleInterfaces();
     auto *menuBar = new QMenuBar(this);
     QAction *exitAction = menuBar->addAction(QStringLiteral("E&xit"));
     exitAction->setObjectName(QStringLiteral("Exit"));
