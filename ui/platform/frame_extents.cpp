@@ -100,67 +100,124 @@ std::optional<QMargins> ReadExtents(const Atoms &atoms, const QWidget *window)
     return extents;
 }
 
+// The X11 window manager, asked on the toolkit's own connection.
+class X11Frames final : public FrameSource
+{
+public:
+    Support support() override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return {};
+        const std::array<bool, 2> listed =
+            Supports(*atoms, std::array<xcb_atom_t, 2>{atoms->frameExtents, atoms->requestFrameExtents});
+        return {listed[0], listed[0] && listed[1]};
+    }
+
+    void request(QWidget *window) override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return;
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = static_cast<xcb_window_t>(window->winId());
+        request.type = atoms->requestFrameExtents;
+        xcb_send_event(atoms->connection, 0, atoms->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(atoms->connection);
+    }
+
+    std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point deadline) override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return std::nullopt;
+        // The answer is a property on the window; each read is a round trip that lets
+        // the window manager run. It comes within a few milliseconds where it comes at all.
+        do {
+            if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
+                return extents;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::nullopt;
+    }
+
+protected:
+    std::optional<Change> readChange(const QByteArray &eventType, const void *event, const QWidget *window) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window->internalWinId())
+            return std::nullopt;
+        const auto *generic = static_cast<const xcb_generic_event_t *>(event);
+        if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return std::nullopt;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(event);
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms || change->window != static_cast<xcb_window_t>(window->internalWinId())
+            || change->atom != atoms->frameExtents)
+            return std::nullopt;
+        // Both asked before either reply: one round trip with the frame's.
+        const xcb_query_tree_cookie_t tree = xcb_query_tree(atoms->connection, change->window);
+        const xcb_get_window_attributes_cookie_t attributes =
+            xcb_get_window_attributes(atoms->connection, change->window);
+        const std::optional<QMargins> frame = ReadExtents(*atoms, window);
+        xcb_query_tree_reply_t *parent = xcb_query_tree_reply(atoms->connection, tree, nullptr);
+        xcb_get_window_attributes_reply_t *state =
+            xcb_get_window_attributes_reply(atoms->connection, attributes, nullptr);
+        const bool framed = (parent && parent->parent != atoms->root)
+                            || (state && state->map_state != XCB_MAP_STATE_UNMAPPED);
+        std::free(parent);
+        std::free(state);
+        if (!frame)
+            return std::nullopt;
+        return Change{*frame, framed};
+    }
+};
+
 } // namespace
 
-WindowManagerFrame::Support WindowManagerFrame::support()
+std::optional<QMargins> FrameSource::seenFor(const QWidget *window) const
 {
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
-        return {};
-    const std::array<bool, 2> listed =
-        Supports(*atoms, std::array<xcb_atom_t, 2>{atoms->frameExtents, atoms->requestFrameExtents});
-    return {listed[0], listed[0] && listed[1]};
-}
-
-void WindowManagerFrame::request(QWidget *window)
-{
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
-        return;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<xcb_window_t>(window->winId());
-    request.type = atoms->requestFrameExtents;
-    xcb_send_event(atoms->connection, 0, atoms->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(atoms->connection);
-}
-
-std::optional<QMargins> WindowManagerFrame::announced(const QWidget *window,
-                                                      std::chrono::steady_clock::time_point deadline)
-{
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
+    const auto found = m_seen.find(KindOf(window));
+    if (found == m_seen.end())
         return std::nullopt;
-    // The answer is a property on the window; each read is a round trip that lets
-    // the window manager run. It comes within a few milliseconds where it comes at all.
-    do {
-        if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
-            return extents;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    return found->second;
 }
 
-std::optional<QMargins> WindowManagerFrame::current(const QWidget *window)
+std::optional<FrameSource::Change> FrameSource::changedFrame(const QByteArray &eventType, const void *event,
+                                                             const QWidget *window)
 {
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms || !window->internalWinId())
-        return std::nullopt;
-    return ReadExtents(*atoms, window);
+    const std::optional<Change> change = readChange(eventType, event, window);
+    if (change && change->framed)
+        m_seen[KindOf(window)] = change->frame;
+    return change;
 }
 
-bool WindowManagerFrame::isChange(const void *xcbEvent, const QWidget *window)
+FrameSource::Kind FrameSource::KindOf(const QWidget *window)
 {
-    const auto *event = static_cast<const xcb_generic_event_t *>(xcbEvent);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || !window->internalWinId())
-        return false;
-    const auto *change = static_cast<const xcb_property_notify_event_t *>(xcbEvent);
-    const Atoms *atoms = AtomsOf(Connection());
-    return atoms && change->window == static_cast<xcb_window_t>(window->internalWinId())
-           && change->atom == atoms->frameExtents;
+    // The decoration that the toolkit asks the window manager for: the frame's size
+    // follows it, not the window's type (kwin, mutter and openbox frame a dialog
+    // as they frame a main window), nor its buttons.
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = window->windowType();
+    int decoration = 0x100 + int(type);
+    if (type == Qt::Window || type == Qt::Dialog) {
+        if (flags & Qt::FramelessWindowHint)
+            decoration = 0;
+        else if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowTitleHint))
+            decoration = 1;
+        else
+            decoration = 2;
+    }
+    return {decoration, window->devicePixelRatioF()};
+}
+
+FrameSource &WindowManagerFrames()
+{
+    static X11Frames frames;
+    return frames;
 }
 
 } // namespace radixel
