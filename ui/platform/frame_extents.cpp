@@ -198,8 +198,9 @@ std::optional<FrameSource::Change> FrameSource::changedFrame(const QByteArray &e
 FrameSource::Kind FrameSource::KindOf(const QWidget *window)
 {
     // The decoration that the toolkit asks the window manager for: the frame's size
-    // follows it, not the window's type (kwin, mutter and openbox frame a dialog
-    // as they frame a main window), nor its buttons.
+    // follows it, not the window's type (kwin and mutter frame a dialog as they frame
+    // a main window, fixed size or not), nor its buttons. Openbox leaves a fixed-size
+    // window's grip out, but it answers every request for the frame.
     const Qt::WindowFlags flags = window->windowFlags();
     const Qt::WindowType type = window->windowType();
     int decoration = 0x100 + int(type);
