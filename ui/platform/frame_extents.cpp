@@ -221,4 +221,12 @@ FrameSource &WindowManagerFrames()
     return frames;
 }
 
+std::optional<QMargins> ReportedFrame(const QWidget *window)
+{
+    const Atoms *atoms = AtomsOf(Connection());
+    if (!atoms || !window->internalWinId())
+        return std::nullopt;
+    return ReadExtents(*atoms, window);
+}
+
 } // namespace radixel

@@ -75,4 +75,11 @@ private:
 // nothing to ask. One for the program's run.
 FrameSource &WindowManagerFrames();
 
+// The window's _NET_FRAME_EXTENTS as it stands, in its device-independent pixels;
+// nothing until the window manager writes it, and nothing off X11. Unlike Qt's
+// frame geometry, which Qt reads only when the window moves or is resized, so
+// that a window mapped at its final size can keep the frame seen before the
+// window manager framed it.
+std::optional<QMargins> ReportedFrame(const QWidget *window);
+
 } // namespace radixel
