@@ -150,29 +150,34 @@ protected:
     {
         if (eventType != "xcb_generic_event_t" || !window->internalWinId())
             return std::nullopt;
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return std::nullopt;
+        const auto own = static_cast<xcb_window_t>(window->internalWinId());
         const auto *generic = static_cast<const xcb_generic_event_t *>(event);
-        if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        const uint8_t type = generic->response_type & 0x7f;
+        // The window manager maps the window once it has framed it: the frame then stands
+        // written, whether it was written before the map or is written again after.
+        if (type == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t *>(event)->window == own) {
+            if (const std::optional<QMargins> frame = ReadExtents(*atoms, window))
+                return Change{*frame, true};
+            return std::nullopt;
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
             return std::nullopt;
         const auto *change = static_cast<const xcb_property_notify_event_t *>(event);
-        const Atoms *atoms = AtomsOf(Connection());
-        if (!atoms || change->window != static_cast<xcb_window_t>(window->internalWinId())
-            || change->atom != atoms->frameExtents)
+        if (change->window != own || change->atom != atoms->frameExtents)
             return std::nullopt;
-        // Both asked before either reply: one round trip with the frame's.
-        const xcb_query_tree_cookie_t tree = xcb_query_tree(atoms->connection, change->window);
-        const xcb_get_window_attributes_cookie_t attributes =
-            xcb_get_window_attributes(atoms->connection, change->window);
+        // Asked before the frame's reply: one round trip for both.
+        const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(atoms->connection, own);
         const std::optional<QMargins> frame = ReadExtents(*atoms, window);
-        xcb_query_tree_reply_t *parent = xcb_query_tree_reply(atoms->connection, tree, nullptr);
         xcb_get_window_attributes_reply_t *state =
             xcb_get_window_attributes_reply(atoms->connection, attributes, nullptr);
-        const bool framed = (parent && parent->parent != atoms->root)
-                            || (state && state->map_state != XCB_MAP_STATE_UNMAPPED);
-        std::free(parent);
+        const bool mapped = state && state->map_state != XCB_MAP_STATE_UNMAPPED;
         std::free(state);
         if (!frame)
             return std::nullopt;
-        return Change{*frame, framed};
+        return Change{*frame, mapped};
     }
 };
 

@@ -42,13 +42,13 @@ public:
 
     struct Change {
         QMargins frame;
-        // Whether the window manager has taken the window in (reparented it into its
-        // frame or mapped it); before that the frame is its answer to request().
+        // Whether the window manager has mapped the window, which it does once it has
+        // framed it; before that the frame can be its answer to request().
         bool framed = false;
     };
 
-    // The window's frame, when a native event is the window manager writing it.
-    // Kept for seenFor() once the window manager has framed the window.
+    // The window's frame, when a native event is the window manager writing it or
+    // mapping the window. Kept for seenFor() once the window manager has framed the window.
     std::optional<Change> changedFrame(const QByteArray &eventType, const void *event, const QWidget *window);
 
     // The frame last given to a window that asks for the same decoration on the
