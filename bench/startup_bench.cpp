@@ -568,7 +568,8 @@ void PrintSeries(const Series &series)
         return;
     const Summary damages = Summarise(series.damages);
     const Summary resizes = Summarise(series.resizes);
-    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %2.0f-%-3.0f %2.0f-%-3.0f %7.1f %6.1f\n",
+    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %2.0f-%-3.0f %2.0f-%-3.0f"
+                " %7.1f %6.1f\n",
                 series.name, series.geometry.width, series.geometry.height, Summarise(series.mapped).median,
                 Summarise(series.firstDamage).median, complete.median, complete.minimum, complete.lowerQuartile,
                 complete.upperQuartile, complete.maximum, damages.minimum, damages.maximum, resizes.minimum,

@@ -38,7 +38,8 @@ public:
     virtual void request(QWidget *window) = 0;
 
     // The answer to request(), waited for until `deadline`; nothing if it has not come.
-    virtual std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point deadline) = 0;
+    virtual std::optional<QMargins> announced(const QWidget *window,
+                                              std::chrono::steady_clock::time_point deadline) = 0;
 
     struct Change {
         QMargins frame;
@@ -57,6 +58,7 @@ public:
     std::optional<QMargins> seenFor(const QWidget *window) const;
 
 protected:
+    // The frame that a native event writes, or finds written, for the window; nothing for any other event.
     virtual std::optional<Change> readChange(const QByteArray &eventType, const void *event,
                                              const QWidget *window) = 0;
 
