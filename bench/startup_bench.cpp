@@ -5,7 +5,10 @@
 // server: from the launch until the title window's first complete frame,
 // beside two baselines (an empty Qt window of the title window's size, and the
 // same window with one label in the title window's font); then a click on the
-// title picture until the converter window's first complete frame. Afterwards
+// title picture until the converter window's first complete frame, and the
+// converter's Help > Help File and Help > About Radixel until the help window's
+// and the about box's; for each window also the changes of its size after its
+// map, each of which has it painted again. Afterwards
 // the title drawing into an image, step by step, and its copy from the build's
 // drawing, in this process.
 //
@@ -209,6 +212,8 @@ struct Frame {
     double firstDamage = -1;
     double complete = -1;
     int damages = 0;
+    // ConfigureNotify events that changed the window's size after its map.
+    int resizes = 0;
     // CPU time until the complete frame, of the program and of the X server.
     double cpu = 0;
     double serverCpu = 0;
@@ -308,7 +313,40 @@ public:
         xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
 
+    // A key through XTest, with Alt held where asked: Alt+H opens the converter's Help menu.
+    void key(xcb_keysym_t keysym, bool alt = false)
+    {
+        const xcb_keycode_t altCode = keycode(0xffe9); // Alt_L
+        const xcb_keycode_t code = keycode(keysym);
+        if (alt)
+            xcb_test_fake_input(m_connection, XCB_KEY_PRESS, altCode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        if (alt)
+            xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, altCode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_connection);
+    }
+
 private:
+    // The first keycode whose unshifted keysym is `keysym`; 0 where none is.
+    xcb_keycode_t keycode(xcb_keysym_t keysym)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const uint8_t count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&free)> reply(
+            xcb_get_keyboard_mapping_reply(
+                m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr),
+            &free);
+        if (!reply)
+            return 0;
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const int perKeycode = reply->keysyms_per_keycode;
+        for (int i = 0; i < count; ++i)
+            if (keysyms[i * perKeycode] == keysym)
+                return xcb_keycode_t(setup->min_keycode + i);
+        return 0;
+    }
+
     struct DamageSeen {
         double ms;
         uint16_t sequence;
@@ -361,10 +399,17 @@ private:
             xcb_change_window_attributes(m_connection, created->window, XCB_CW_EVENT_MASK, &mask);
             m_windows[created->window] = {created->x, created->y, created->width, created->height};
         } else if (type == XCB_REPARENT_NOTIFY) {
-            // The window manager's frame around a program's window is not a window of the program.
+            // The window manager's frame around a program's window is not a window of the
+            // program: the top-level window that now holds it (kwin puts the window into a
+            // wrapper inside its frame).
             const auto *reparented = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-            if (reparented->parent != m_root)
-                m_windows.erase(reparented->parent);
+            xcb_window_t holder = reparented->parent;
+            while (holder != m_root && holder != XCB_WINDOW_NONE) {
+                m_windows.erase(holder);
+                std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+                    xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, holder), nullptr), &free);
+                holder = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+            }
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
             const auto found = m_windows.find(configured->window);
@@ -372,6 +417,8 @@ private:
                 return;
             const bool resized = found->second.width != configured->width || found->second.height != configured->height;
             found->second = {configured->x, configured->y, configured->width, configured->height};
+            if (resized && m_watching && configured->window == m_watch.frame.window)
+                ++m_watch.frame.resizes;
             // An image at the new size: one asked for at the old size fails once the window has shrunk.
             if (resized && m_watching && configured->window == m_watch.frame.window && m_watch.frame.damages > 0)
                 m_watch.snapshots.push_back({image(configured->window)});
@@ -500,6 +547,7 @@ struct Series {
     std::vector<double> firstDamage;
     std::vector<double> complete;
     std::vector<double> damages;
+    std::vector<double> resizes;
     std::vector<double> cpu;
     std::vector<double> serverCpu;
     Geometry geometry;
@@ -510,6 +558,7 @@ struct Series {
         firstDamage.push_back(frame.firstDamage);
         complete.push_back(frame.complete);
         damages.push_back(frame.damages);
+        resizes.push_back(frame.resizes);
         cpu.push_back(frame.cpu);
         serverCpu.push_back(frame.serverCpu);
         geometry = frame.geometry;
@@ -519,15 +568,43 @@ struct Series {
 void PrintSeries(const Series &series)
 {
     const Summary complete = Summarise(series.complete);
-    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %4.0f %7.1f %6.1f\n", series.name,
-                series.geometry.width, series.geometry.height, Summarise(series.mapped).median,
+    if (series.complete.empty())
+        return;
+    const Summary damages = Summarise(series.damages);
+    const Summary resizes = Summarise(series.resizes);
+    std::printf("  %-26s %4dx%-4d %7.1f %7.1f %8.1f   %5.1f %5.1f-%-5.1f %5.1f   %2.0f-%-3.0f %2.0f-%-3.0f"
+                " %7.1f %6.1f\n",
+                series.name, series.geometry.width, series.geometry.height, Summarise(series.mapped).median,
                 Summarise(series.firstDamage).median, complete.median, complete.minimum, complete.lowerQuartile,
-                complete.upperQuartile, complete.maximum, Summarise(series.damages).median,
-                Summarise(series.cpu).median, Summarise(series.serverCpu).median);
+                complete.upperQuartile, complete.maximum, damages.minimum, damages.maximum, resizes.minimum,
+                resizes.maximum, Summarise(series.cpu).median, Summarise(series.serverCpu).median);
 }
 
-// One launch of a series; for the program also the click on the title picture.
-bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &series, Series *converter)
+// The program's windows after the title, each opened from the one before.
+struct LaterWindows {
+    Series converter;
+    Series help;
+    Series about;
+};
+
+// Opens a window of the program with `act` and adds its frame to `series`; its id, or 0 where none came.
+xcb_window_t Open(ServerWatch &watch, Series &series, pid_t child, const std::function<void()> &act)
+{
+    const std::optional<Frame> frame = watch.watchNewWindow([&] {
+        act();
+        return child;
+    });
+    if (!frame) {
+        std::fprintf(stderr, "%s: no complete frame seen of the %s\n", series.program.c_str(), series.name);
+        return 0;
+    }
+    series.add(*frame);
+    return frame->window;
+}
+
+// One launch of a series; for the program also the click on the title picture,
+// then Help > Help File, closed with Alt+F4, and Help > About Radixel, closed with OK.
+bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &series, LaterWindows *later)
 {
     pid_t child = -1;
     const std::optional<Frame> frame =
@@ -537,19 +614,27 @@ bool Launch(ServerWatch &watch, const ChildEnvironment &environment, Series &ser
         series.add(*frame);
     else
         std::fprintf(stderr, "%s: no complete frame seen\n", series.program.c_str());
-    if (ok && converter) {
+    if (ok && later) {
         const auto [x, y] = watch.centre(frame->window);
         watch.movePointer(x, y);
         watch.idle(std::chrono::milliseconds(50));
-        const std::optional<Frame> form1 = watch.watchNewWindow([&] {
-            watch.click();
-            return child;
-        });
-        if (form1)
-            converter->add(*form1);
-        else
-            std::fprintf(stderr, "%s: no converter window seen after the click\n", series.program.c_str());
-        ok = bool(form1);
+        ok = Open(watch, later->converter, child, [&] { watch.click(); });
+        const auto fromHelpMenu = [&](xcb_keysym_t item) {
+            watch.key('h', true);
+            watch.idle(std::chrono::milliseconds(50));
+            watch.key(item);
+        };
+        const bool help = ok && Open(watch, later->help, child, [&] { fromHelpMenu('f'); });
+        if (help) {
+            // Alt+F4, the window manager's close key; the help window has the keyboard.
+            watch.key(0xffc1, true);
+            // Until the window manager has given the keyboard back to the converter.
+            watch.idle(std::chrono::milliseconds(400));
+        }
+        ok = help && Open(watch, later->about, child, [&] { fromHelpMenu('a'); });
+        // OK has the keyboard.
+        watch.key(0xff0d); // Return
+        watch.idle(std::chrono::milliseconds(200));
     }
     Stop(child);
     watch.idle(kPause);
@@ -573,20 +658,23 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
     Series title("radixel, title window", program);
     Series empty("empty window", minimal);
     Series label("window with one label", minimal, {"--text"});
-    Series converter("click to converter window", program);
+    LaterWindows later{{"click to converter window", program},
+                       {"Help > Help File", program},
+                       {"Help > About Radixel", program}};
 
     // Two unrecorded rounds warm the page cache and the font caches.
     for (int round = 0; round < 2; ++round) {
-        Series scratch[] = {title, empty, label, converter};
+        Series scratch[] = {title, empty, label};
+        LaterWindows scratchLater = later;
         for (int i = 0; i < 3; ++i)
-            if (!Launch(watch, environment, scratch[i], i == 0 ? &scratch[3] : nullptr))
+            if (!Launch(watch, environment, scratch[i], i == 0 ? &scratchLater : nullptr))
                 return 1;
     }
     Series *order[] = {&title, &empty, &label};
     for (int run = 0; run < runs; ++run) {
         for (int i = 0; i < 3; ++i) {
             Series *series = order[(run + i) % 3];
-            if (!Launch(watch, environment, *series, series == &title ? &converter : nullptr))
+            if (!Launch(watch, environment, *series, series == &title ? &later : nullptr))
                 return 1;
         }
     }
@@ -594,14 +682,17 @@ int MeasureLaunches(const std::string &program, const std::string &minimal, int 
     std::printf("startup_bench: %d launches each, interleaved, %lld ms apart; Xvfb %s 1280x1024x24 at 96 DPI\n",
                 runs, static_cast<long long>(kPause.count()), server.display().c_str());
     std::printf("program: %s\n", program.c_str());
-    std::printf("ms from the launch (the click) until: MapNotify, first Damage, first complete frame (median;"
-                " min, IQR, max);\nDamage events; CPU ms until the complete frame, of the program and of Xvfb\n");
-    std::printf("  %-26s %9s %7s %7s %8s   %-23s %6s %7s %6s\n", "", "size", "mapped", "damage", "complete",
-                "min   IQR    max", "events", "cpu", "Xvfb");
+    std::printf("ms from the launch (the click, Alt+H) until: MapNotify, first Damage, first complete"
+                " frame (median;\nmin, IQR, max); Damage events and size changes after the map (min-max); CPU ms"
+                " until the complete frame,\nof the program and of Xvfb\n");
+    std::printf("  %-26s %9s %7s %7s %8s   %-23s %6s %6s %7s %6s\n", "", "size", "mapped", "damage", "complete",
+                "min   IQR    max", "damage", "resize", "cpu", "Xvfb");
     PrintSeries(title);
     PrintSeries(empty);
     PrintSeries(label);
-    PrintSeries(converter);
+    PrintSeries(later.converter);
+    PrintSeries(later.help);
+    PrintSeries(later.about);
     const double titleMs = Summarise(title.complete).median;
     std::printf("  title / window with one label %.3f (target at most 1.05)\n",
                 titleMs / Summarise(label.complete).median);

@@ -8,6 +8,7 @@
 #include "aboutbox.h"
 #include "form1.h"
 #include "form2.h"
+#include "frame_extents.h"
 #include "grabbed_pixels.h"
 #include "placement.h"
 #include "title_window.h"
@@ -25,6 +26,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,12 +58,22 @@ bool PlacesWindows()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The frame round the window: on X11 the one the window manager reports, since Qt's
+// frame geometry can still hold what Qt saw before the window manager framed a
+// window mapped at its final size; elsewhere Qt's own.
 QMargins FrameMargins(const QWidget *window)
 {
+    if (const std::optional<QMargins> reported = radixel::ReportedFrame(window))
+        return *reported;
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                     frame.bottom() - client.bottom());
+}
+
+QRect FrameGeometry(const QWidget *window)
+{
+    return window->geometry().marginsAdded(FrameMargins(window));
 }
 
 QString Describe(const QRect &r)
@@ -86,7 +98,7 @@ bool ShowAndSettle(QWidget *window)
     if (!QTest::qWaitForWindowExposed(window, 10000))
         return false;
     if (HasWindowManager()
-        && !QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000))
+        && !QTest::qWaitFor([window] { return !FrameMargins(window).isNull(); }, 10000))
         return false;
     // The client area is fitted to the frame once it is known; wait for that resize to land.
     QSize last = window->size();
@@ -143,7 +155,7 @@ void LayoutTest::controlsInsideTheClientArea()
     const QMargins frameMargins = FrameMargins(shown.get());
     qInfo("%s: client %dx%d, frame margins %d %d %d %d, frame %s on %s", qPrintable(QGuiApplication::platformName()),
           shown->width(), shown->height(), frameMargins.left(), frameMargins.top(), frameMargins.right(),
-          frameMargins.bottom(), qPrintable(Describe(shown->frameGeometry())),
+          frameMargins.bottom(), qPrintable(Describe(FrameGeometry(shown.get()))),
           qPrintable(Describe(shown->screen()->availableGeometry())));
 
     // The design's left margin stays clear right of the controls and below them.
@@ -165,7 +177,7 @@ void LayoutTest::controlsInsideTheClientArea()
         // At a ratio above 1 a frame of odd device pixels has no whole logical size: Qt rounds
         // each margin, which moves the outer size by up to a pixel.
         const int slack = shown->devicePixelRatio() > 1 ? 1 : 0;
-        const QSize outer = shown->frameGeometry().size();
+        const QSize outer = FrameGeometry(shown.get()).size();
         QVERIFY2(std::abs(outer.width() - design.width()) <= slack
                      && std::abs(outer.height() - design.height()) <= slack,
                  qPrintable(QStringLiteral("outer %1x%2, design %3x%4")
@@ -176,13 +188,13 @@ void LayoutTest::controlsInsideTheClientArea()
         if (PlacesWindows()) {
             const QRect placed = radixel::PlacedFrame(design, design.size(), radixel::WindowAnchor::Centred,
                                                       shown->screen()->availableGeometry());
-            QCOMPARE(shown->frameGeometry().topLeft(), placed.topLeft());
+            QCOMPARE(FrameGeometry(shown.get()).topLeft(), placed.topLeft());
         }
     }
 
     if (PlacesWindows()) {
         const QRect available = shown->screen()->availableGeometry();
-        const QRect frame = shown->frameGeometry();
+        const QRect frame = FrameGeometry(shown.get());
         QVERIFY2(frame.left() >= available.left() && frame.top() >= available.top(),
                  qPrintable(Describe(frame) + QStringLiteral(" on ") + Describe(available)));
     }
@@ -248,7 +260,7 @@ void LayoutTest::titleKeepsOffAPanel()
     radixel::TradeMark title;
     QVERIFY(ShowAndSettle(&title));
     const QRect available = title.screen()->availableGeometry();
-    const QRect frame = title.frameGeometry();
+    const QRect frame = FrameGeometry(&title);
     QVERIFY2(frame.top() == available.top() && frame.left() >= available.left(),
              qPrintable(Describe(frame) + QStringLiteral(" on ") + Describe(available)));
 }

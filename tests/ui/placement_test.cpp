@@ -5,8 +5,13 @@
 
 #include "twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
 
 using radixel::ClientContents;
 using radixel::Dpi;
@@ -38,6 +43,8 @@ private slots:
     void placedFrame();
     void windowsStayOnTheAvailableArea_data();
     void windowsStayOnTheAvailableArea();
+    void mappedAtItsFinalSize_data();
+    void mappedAtItsFinalSize();
 };
 
 void PlacementTest::twipsToPixels_data()
@@ -358,6 +365,168 @@ void PlacementTest::windowsStayOnTheAvailableArea()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry(), frame);
+}
+
+namespace {
+
+// A window manager as the placement meets it: it answers a request for the frame
+// or not, with an estimate of its own, and frames a window once it is mapped.
+class FakeWindowManager : public radixel::FrameSource
+{
+public:
+    explicit FakeWindowManager(bool answers) : m_answers(answers) {}
+
+    // What it will answer for the next window asked about.
+    void willAnswer(std::optional<QMargins> answer) { m_answer = answer; }
+
+    // Writes the window's frame, as the window manager's _NET_FRAME_EXTENTS reaches
+    // the program: its answer before it takes the window in, the frame once it has.
+    void report(const QWidget *window, QMargins frame, bool framed)
+    {
+        Framing framing{window, frame, framed};
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent(kEventType, &framing, &result);
+    }
+
+    Support support() override { return {true, m_answers}; }
+    void request(QWidget *window) override
+    {
+        window->winId();
+        m_asked = window;
+    }
+    std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point) override
+    {
+        return window == m_asked ? m_answer : std::nullopt;
+    }
+
+protected:
+    std::optional<Change> readChange(const QByteArray &eventType, const void *event, const QWidget *window) override
+    {
+        const auto *framing = static_cast<const Framing *>(event);
+        if (eventType != kEventType || framing->window != window)
+            return std::nullopt;
+        return Change{framing->frame, framing->framed};
+    }
+
+private:
+    static constexpr const char *kEventType = "radixel-test-frame";
+    struct Framing {
+        const QWidget *window;
+        QMargins frame;
+        bool framed;
+    };
+    bool m_answers;
+    std::optional<QMargins> m_answer;
+    const QWidget *m_asked = nullptr;
+};
+
+// The converter's outer size, centred on a plain 1024 x 768 screen at 96 DPI: 572 x 228 at (226, 270).
+const ScreenMetrics kPlainScreen{QRect(0, 0, 1024, 768), Dpi{96, 96}, QRect(0, 0, 1024, 768)};
+const QSize kConverterTwips(8580, 3420);
+const Qt::WindowFlags kTitleWithClose = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                        | Qt::WindowCloseButtonHint;
+const Qt::WindowFlags kTitleAlone = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+const Qt::WindowFlags kFrameless = Qt::Window | Qt::FramelessWindowHint;
+
+// A window placed by the rule and shown: its client area as it was when it was
+// mapped, and each other one it took after.
+struct Shown : QObject {
+    QWidget window;
+    QRect mapped;
+    QList<QRect> after;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const bool changed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (changed && !mapped.isNull() && window.geometry() != (after.isEmpty() ? mapped : after.last()))
+            after.append(window.geometry());
+        return false;
+    }
+
+    Shown(Qt::WindowFlags flags, FakeWindowManager &manager)
+    {
+        window.setWindowFlags(flags);
+        radixel::CentreOnScreen(&window, kPlainScreen, kConverterTwips, radixel::WindowSizing::Sizable, nullptr,
+                                manager);
+        window.winId();
+        QObject::connect(window.windowHandle(), &QWindow::visibleChanged, &window, [this](bool visible) {
+            if (visible && mapped.isNull())
+                mapped = window.geometry();
+        });
+        window.installEventFilter(this);
+        window.show();
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<QMargins>)
+
+void PlacementTest::mappedAtItsFinalSize_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<Qt::WindowFlags>("flagsBefore");
+    QTest::addColumn<QMargins>("frameBefore");
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    QTest::addColumn<std::optional<QMargins>>("answer");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("mapped");
+    QTest::addColumn<QList<QRect>>("after");
+    const QMargins titleBar(4, 29, 4, 4);
+    const QRect framed(230, 299, 564, 195);
+    const QRect unframed(226, 270, 572, 228);
+    const Qt::WindowFlags none;
+    const std::optional<QMargins> noAnswer;
+    // Openbox and mutter answer before the window is mapped.
+    QTest::newRow("answered: the first window mapped at its final size")
+        << true << none << QMargins() << kTitleWithClose << std::optional(titleBar) << titleBar << framed
+        << QList<QRect>{};
+    // kwin answers nothing: the first window learns its frame once mapped, the next ones know it.
+    QTest::newRow("not answered, a window of its decoration framed before: mapped at its final size")
+        << false << kTitleWithClose << titleBar << kTitleAlone << noAnswer << titleBar << framed
+        << QList<QRect>{};
+    QTest::newRow("not answered, nothing framed before: sized for its frame after the map")
+        << false << none << QMargins() << kTitleWithClose << noAnswer << titleBar << unframed
+        << QList<QRect>{framed};
+    QTest::newRow("not answered, only a frameless window framed before: sized after the map")
+        << false << kFrameless << QMargins() << kTitleWithClose << noAnswer << titleBar << unframed
+        << QList<QRect>{framed};
+    QTest::newRow("not answered, framed otherwise than the window before: corrected after the map")
+        << false << kTitleWithClose << QMargins(1, 20, 1, 5) << kTitleWithClose << noAnswer << titleBar
+        << QRect(227, 290, 570, 203) << QList<QRect>{framed};
+    // Mutter answers no frame for a title bar with no buttons, and then frames it.
+    QTest::newRow("answered no frame for a title bar, framed as the window before: mapped at its final size")
+        << true << kTitleWithClose << titleBar << kTitleAlone << std::optional(QMargins()) << titleBar << framed
+        << QList<QRect>{};
+    QTest::newRow("answered no frame and framed none: mapped at its final size")
+        << true << none << QMargins() << kFrameless << std::optional(QMargins()) << QMargins() << unframed
+        << QList<QRect>{};
+}
+
+void PlacementTest::mappedAtItsFinalSize()
+{
+    QFETCH(bool, answers);
+    QFETCH(Qt::WindowFlags, flagsBefore);
+    QFETCH(QMargins, frameBefore);
+    QFETCH(Qt::WindowFlags, flags);
+    QFETCH(std::optional<QMargins>, answer);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, mapped);
+    QFETCH(QList<QRect>, after);
+    FakeWindowManager manager(answers);
+    const auto open = [&](Qt::WindowFlags windowFlags, std::optional<QMargins> answered, QMargins framed) {
+        manager.willAnswer(answered);
+        auto shown = std::make_unique<Shown>(windowFlags, manager);
+        if (answered)
+            manager.report(&shown->window, *answered, false);
+        manager.report(&shown->window, framed, true);
+        return shown;
+    };
+    if (flagsBefore)
+        open(flagsBefore, answers ? std::optional(frameBefore) : std::nullopt, frameBefore);
+    const std::unique_ptr<Shown> shown = open(flags, answer, frame);
+    QCOMPARE(shown->mapped, mapped);
+    QCOMPARE(shown->after, after);
 }
 
 QTEST_MAIN(PlacementTest)

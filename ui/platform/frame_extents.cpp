@@ -100,67 +100,138 @@ std::optional<QMargins> ReadExtents(const Atoms &atoms, const QWidget *window)
     return extents;
 }
 
+// The X11 window manager, asked on the toolkit's own connection.
+class X11Frames final : public FrameSource
+{
+public:
+    Support support() override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return {};
+        const std::array<bool, 2> listed =
+            Supports(*atoms, std::array<xcb_atom_t, 2>{atoms->frameExtents, atoms->requestFrameExtents});
+        return {listed[0], listed[0] && listed[1]};
+    }
+
+    void request(QWidget *window) override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return;
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = static_cast<xcb_window_t>(window->winId());
+        request.type = atoms->requestFrameExtents;
+        xcb_send_event(atoms->connection, 0, atoms->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(atoms->connection);
+    }
+
+    std::optional<QMargins> announced(const QWidget *window, std::chrono::steady_clock::time_point deadline) override
+    {
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return std::nullopt;
+        // The answer is a property on the window; each read is a round trip that lets
+        // the window manager run. It comes within a few milliseconds where it comes at all.
+        do {
+            if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
+                return extents;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::nullopt;
+    }
+
+protected:
+    std::optional<Change> readChange(const QByteArray &eventType, const void *event, const QWidget *window) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window->internalWinId())
+            return std::nullopt;
+        const Atoms *atoms = AtomsOf(Connection());
+        if (!atoms)
+            return std::nullopt;
+        const auto own = static_cast<xcb_window_t>(window->internalWinId());
+        const auto *generic = static_cast<const xcb_generic_event_t *>(event);
+        const uint8_t type = generic->response_type & 0x7f;
+        // The window manager maps the window once it has framed it: the frame then stands
+        // written, whether it was written before the map or is written again after.
+        if (type == XCB_MAP_NOTIFY && static_cast<const xcb_map_notify_event_t *>(event)->window == own) {
+            if (const std::optional<QMargins> frame = ReadExtents(*atoms, window))
+                return Change{*frame, true};
+            return std::nullopt;
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
+            return std::nullopt;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(event);
+        if (change->window != own || change->atom != atoms->frameExtents)
+            return std::nullopt;
+        // Asked before the frame's reply: one round trip for both.
+        const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(atoms->connection, own);
+        const std::optional<QMargins> frame = ReadExtents(*atoms, window);
+        xcb_get_window_attributes_reply_t *state =
+            xcb_get_window_attributes_reply(atoms->connection, attributes, nullptr);
+        const bool mapped = state && state->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(state);
+        if (!frame)
+            return std::nullopt;
+        return Change{*frame, mapped};
+    }
+};
+
 } // namespace
 
-WindowManagerFrame::Support WindowManagerFrame::support()
+std::optional<QMargins> FrameSource::seenFor(const QWidget *window) const
 {
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
-        return {};
-    const std::array<bool, 2> listed =
-        Supports(*atoms, std::array<xcb_atom_t, 2>{atoms->frameExtents, atoms->requestFrameExtents});
-    return {listed[0], listed[0] && listed[1]};
-}
-
-void WindowManagerFrame::request(QWidget *window)
-{
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
-        return;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<xcb_window_t>(window->winId());
-    request.type = atoms->requestFrameExtents;
-    xcb_send_event(atoms->connection, 0, atoms->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(atoms->connection);
-}
-
-std::optional<QMargins> WindowManagerFrame::announced(const QWidget *window,
-                                                      std::chrono::steady_clock::time_point deadline)
-{
-    const Atoms *atoms = AtomsOf(Connection());
-    if (!atoms)
+    const auto found = m_seen.find(KindOf(window));
+    if (found == m_seen.end())
         return std::nullopt;
-    // The answer is a property on the window; each read is a round trip that lets
-    // the window manager run. It comes within a few milliseconds where it comes at all.
-    do {
-        if (std::optional<QMargins> extents = ReadExtents(*atoms, window))
-            return extents;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    return found->second;
 }
 
-std::optional<QMargins> WindowManagerFrame::current(const QWidget *window)
+std::optional<FrameSource::Change> FrameSource::changedFrame(const QByteArray &eventType, const void *event,
+                                                             const QWidget *window)
+{
+    const std::optional<Change> change = readChange(eventType, event, window);
+    if (change && change->framed)
+        m_seen[KindOf(window)] = change->frame;
+    return change;
+}
+
+FrameSource::Kind FrameSource::KindOf(const QWidget *window)
+{
+    // The decoration that the toolkit asks the window manager for: the frame's size
+    // follows it, not the window's type (kwin and mutter frame a dialog as they frame
+    // a main window, fixed size or not), nor its buttons. Openbox leaves a fixed-size
+    // window's grip out, but it answers every request for the frame.
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = window->windowType();
+    int decoration = 0x100 + int(type);
+    if (type == Qt::Window || type == Qt::Dialog) {
+        if (flags & Qt::FramelessWindowHint)
+            decoration = 0;
+        else if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowTitleHint))
+            decoration = 1;
+        else
+            decoration = 2;
+    }
+    return {decoration, window->devicePixelRatioF()};
+}
+
+FrameSource &WindowManagerFrames()
+{
+    static X11Frames frames;
+    return frames;
+}
+
+std::optional<QMargins> ReportedFrame(const QWidget *window)
 {
     const Atoms *atoms = AtomsOf(Connection());
     if (!atoms || !window->internalWinId())
         return std::nullopt;
     return ReadExtents(*atoms, window);
-}
-
-bool WindowManagerFrame::isChange(const void *xcbEvent, const QWidget *window)
-{
-    const auto *event = static_cast<const xcb_generic_event_t *>(xcbEvent);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || !window->internalWinId())
-        return false;
-    const auto *change = static_cast<const xcb_property_notify_event_t *>(xcbEvent);
-    const Atoms *atoms = AtomsOf(Connection());
-    return atoms && change->window == static_cast<xcb_window_t>(window->internalWinId())
-           && change->atom == atoms->frameExtents;
 }
 
 } // namespace radixel

@@ -60,32 +60,35 @@ ClientContents ContentsOf(const QWidget *window, const QWidget *controls, QSize 
 // Resizes the window's client area so that frame plus client make the outer
 // size, or more where the controls need it, and puts the frame at its place on
 // the screen; until the frame is known it counts as none. A frame is acted on
-// only once it is final: on X11 the window manager's _NET_FRAME_EXTENTS, asked
-// for before the window is mapped where the window manager answers that, so
-// the window is mapped at its final size; elsewhere the toolkit's frame, once
-// it is no longer negative. Qt's own frame on X11 passes through steps (a 1 x 1
-// frame, the client's move inside it) that are not the frame the window gets.
+// only once it is final: on X11 the window manager's _NET_FRAME_EXTENTS. Before the
+// window is mapped it is sized for the frame that the window manager announces
+// where it answers a request for it, else for the frame it gave the last window of
+// the same kind, so that the window is mapped at its final size; the frame it
+// reports once it has framed the window corrects that where it differs. Elsewhere
+// the toolkit's frame, once it is no longer negative. Qt's own frame on X11 passes
+// through steps (a 1 x 1 frame, the client's move inside it) that are not the
+// frame the window gets.
 class OuterGeometryKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
     OuterGeometryKeeper(QWidget *window, const ScreenMetrics &screen, QRect designFrame, WindowAnchor anchor,
-                        WindowSizing sizing, const QWidget *controls)
-        : QObject(window), m_window(window), m_controls(controls), m_design(designFrame),
+                        WindowSizing sizing, const QWidget *controls, FrameSource &frames)
+        : QObject(window), m_window(window), m_controls(controls), m_frames(frames), m_design(designFrame),
           m_available(screen.available), m_margin(TwipsSize(screen.dpi, kClientMarginTwips, kClientMarginTwips)),
           m_anchor(anchor), m_sizing(sizing)
     {
-        const WindowManagerFrame::Support support = WindowManagerFrame::support();
+        const FrameSource::Support support = frames.support();
         m_fromWindowManager = support.reported;
+        m_answered = support.answersRequest;
         if (m_fromWindowManager)
             QCoreApplication::instance()->installNativeEventFilter(this);
-        if (support.answersRequest) {
+        if (m_answered) {
             // Asked now, read when the window is shown: the window manager answers
             // while the window draws its contents.
-            WindowManagerFrame::request(window);
+            frames.request(window);
             m_answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         }
-        if (!m_fromWindowManager || support.answersRequest)
-            window->installEventFilter(this);
+        window->installEventFilter(this);
         apply(QMargins());
     }
 
@@ -100,10 +103,10 @@ public:
         if (watched != m_window)
             return false;
         if (m_fromWindowManager) {
-            // Sent before the window is mapped: it is mapped at the size for the announced frame.
+            // Sent before the window is mapped: it is mapped at the size for the frame it will get.
             if (event->type() == QEvent::Show) {
                 m_window->removeEventFilter(this);
-                if (const std::optional<QMargins> frame = WindowManagerFrame::announced(m_window, m_answerDue))
+                if (const std::optional<QMargins> frame = expectedFrame())
                     apply(*frame);
             }
             return false;
@@ -121,14 +124,37 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (m_window && eventType == "xcb_generic_event_t" && WindowManagerFrame::isChange(message, m_window)) {
-            if (const std::optional<QMargins> frame = WindowManagerFrame::current(m_window))
-                apply(*frame);
-        }
+        if (!m_window)
+            return false;
+        const std::optional<FrameSource::Change> change = m_frames.changedFrame(eventType, message, m_window);
+        if (change && (change->framed || Believed(change->frame, m_frames.seenFor(m_window))))
+            apply(change->frame);
         return false;
     }
 
 private:
+    // Whether the window manager's answer to a request for the frame holds, beside the
+    // frame it gave the last window of the kind. An answer of no frame at all does not:
+    // mutter answers so for a window whose title bar has no buttons (it misreads the
+    // toolkit's Motif hints for one), then frames it.
+    static bool Believed(QMargins answer, const std::optional<QMargins> &seen)
+    {
+        return !(answer.isNull() && seen && !seen->isNull());
+    }
+
+    // The frame the window manager will give the window: its answer, else the frame
+    // it gave the last window of the kind; nothing where neither is known.
+    std::optional<QMargins> expectedFrame() const
+    {
+        const std::optional<QMargins> seen = m_frames.seenFor(m_window);
+        if (m_answered) {
+            const std::optional<QMargins> answer = m_frames.announced(m_window, m_answerDue);
+            if (answer && Believed(*answer, seen))
+                return answer;
+        }
+        return seen;
+    }
+
     // Acts only when the frame changes, so a resize by the user is never undone.
     void apply(QMargins frame)
     {
@@ -148,12 +174,14 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<const QWidget> m_controls;
+    FrameSource &m_frames;
     QRect m_design;
     QRect m_available;
     QSize m_margin;
     WindowAnchor m_anchor;
     WindowSizing m_sizing;
     bool m_fromWindowManager = false;
+    bool m_answered = false;
     std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;
     bool m_placed = false;
@@ -231,16 +259,17 @@ Dpi LogicalDpi(const QWidget *widget)
 }
 
 void CentreOnScreen(QWidget *window, const ScreenMetrics &screen, QSize outerTwips, WindowSizing sizing,
-                    const QWidget *controls)
+                    const QWidget *controls, FrameSource &frames)
 {
-    new OuterGeometryKeeper(window, screen, CentredFrame(screen, outerTwips), WindowAnchor::Centred, sizing, controls);
+    new OuterGeometryKeeper(window, screen, CentredFrame(screen, outerTwips), WindowAnchor::Centred, sizing, controls,
+                            frames);
 }
 
 void PlaceOnScreen(QWidget *window, const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips,
-                   WindowSizing sizing, const QWidget *controls)
+                   WindowSizing sizing, const QWidget *controls, FrameSource &frames)
 {
     new OuterGeometryKeeper(window, screen, FrameAt(screen, topLeftTwips, outerTwips), WindowAnchor::TopLeft, sizing,
-                            controls);
+                            controls, frames);
 }
 
 } // namespace radixel

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "frame_extents.h"
 #include "twips.h"
 
 #include <QMargins>
@@ -74,15 +75,16 @@ Dpi LogicalDpi(const QWidget *widget);
 // Gives a top-level window its frame's place and outer size on the given screen
 // (the program passes ScreenMetricsOf the window): centred on the whole screen or
 // at its place from the screen's corner, and kept on the available area. Where the
-// window manager tells the frame before the window is mapped, the window is mapped
-// at its final size; elsewhere the client size is corrected once the frame is
-// final, and again only when the frame changes; a resize by the user is kept. The children of
+// window manager tells the frame before the window is mapped, or told it for a
+// window of the same kind before, the window is mapped at its final size; elsewhere
+// the client size is corrected once the frame is final, and again only when the
+// frame changes; a resize by the user is kept. `frames` tells the frame. The children of
 // `controls`, a widget set under the window's menu bar (or the window itself),
 // are the controls that the client area grows to hold; with none, it holds what
 // the outer size leaves.
 void CentreOnScreen(QWidget *window, const ScreenMetrics &screen, QSize outerTwips, WindowSizing sizing,
-                    const QWidget *controls = nullptr);
+                    const QWidget *controls = nullptr, FrameSource &frames = WindowManagerFrames());
 void PlaceOnScreen(QWidget *window, const ScreenMetrics &screen, QPoint topLeftTwips, QSize outerTwips,
-                   WindowSizing sizing, const QWidget *controls = nullptr);
+                   WindowSizing sizing, const QWidget *controls = nullptr, FrameSource &frames = WindowManagerFrames());
 
 } // namespace radixel
