@@ -57,6 +57,7 @@ for_ci libao4                                 # libao's null driver: speech that
 for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
 for_ci adwaita-qt6 qt6ct qt6-gtk-platformtheme # the theme test under the styles and desktop themes users run
+for_ci qt6-base-private-dev                   # the input-context test: a test input method through Qt's platform interface
 
 set_name=ci list=""
 for arg in "$@"; do
