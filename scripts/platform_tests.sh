@@ -10,6 +10,8 @@
 #                           window decorations itself; it has no seat, so no keys
 #   mutter-wayland          mutter's nested Wayland compositor on an Xvfb: a
 #                           Wayland session with a seat, keys come through the Xvfb
+#   kwin-wayland            kwin_wayland nested on an Xvfb: KDE's Wayland session,
+#                           keys come through the Xvfb
 #   mutter-xwayland         the same compositor's Xwayland, where X11 programs of a
 #                           GNOME Wayland session run
 # Fails when the test fails, and when it ran no test function at all (every one
@@ -19,7 +21,7 @@
 # Usage: platform_tests.sh SERVER TEST_BINARY [TEST_ARGUMENTS...]
 set -eu
 
-[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|kwin-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
 server=$1
 test_binary=$2
 shift 2
@@ -60,6 +62,12 @@ case $server in
         mutter_wayland_start "$width" "$height"
         platform=wayland
         where="mutter (nested Wayland) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
+        ;;
+    kwin-wayland)
+        xvfb_start "${screen}x24"
+        kwin_wayland_start "$width" "$height"
+        platform=wayland
+        where="kwin_wayland (nested) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
         ;;
     mutter-xwayland)
         xvfb_start "${screen}x24"

@@ -13,6 +13,9 @@
 #   mutter_wayland_start [W H]        # mutter's nested Wayland compositor in a window on
 #                                     # the Xvfb; sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
 #                                     # weston_stop ends it
+#   kwin_wayland_start [W H]          # KDE's kwin_wayland nested in a window on the Xvfb;
+#                                     # sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
+#                                     # weston_stop ends it
 #   mutter_xwayland_start [W H]       # the same with mutter's Xwayland; also sets
 #                                     # XWAYLAND_DISPLAY and XWAYLAND_AUTH
 #   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
@@ -211,6 +214,19 @@ mutter_wayland_start() {
     bus_start "$XVFB_DIR" || return 1
     compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
         mutter --nested --wayland --no-x11 --wayland-display=mutter-test
+}
+
+# kwin_wayland_start [WIDTH HEIGHT]: on the Xvfb of xvfb_start, which it needs and
+# takes its keys from, with a bus; drawn with QPainter, as on a machine with no GPU.
+# Debian's kwin_wayland carries a file capability (cap_sys_resource), and where the
+# caller may not gain it (a container's bounding set) exec fails: a copy without it,
+# in the Xvfb's private folder, runs everywhere and does the same.
+kwin_wayland_start() {
+    bus_start "$XVFB_DIR" || return 1
+    cp "$(command -v kwin_wayland)" "$XVFB_DIR/kwin_wayland" || return 1
+    compositor_start kwin_wayland kwin-test env KWIN_COMPOSE=Q "$XVFB_DIR/kwin_wayland" \
+        --x11-display "$DISPLAY" --socket kwin-test --no-lockscreen --no-global-shortcuts \
+        --no-kactivities --width "${1:-1280}" --height "${2:-1024}"
 }
 
 # mutter_xwayland_start [WIDTH HEIGHT]: mutter_wayland_start with mutter's own Xwayland

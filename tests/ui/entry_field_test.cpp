@@ -97,6 +97,36 @@ void Commit(QLineEdit *field, const QString &text)
 
 using Action = std::function<void(QLineEdit *)>;
 
+// A plain line edit tells an input method its whole text, which a Wayland
+// compositor refuses past 4,000 bytes by ending the connection: the one the entry
+// field is compared with tells it none, which its keys' edits do not need.
+class LineEditWithoutInputMethod : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override { return inputMethodQuery(query, {}); }
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+    {
+        switch (query) {
+        case Qt::ImEnabled:
+            return false;
+        case Qt::ImSurroundingText:
+        case Qt::ImTextBeforeCursor:
+        case Qt::ImTextAfterCursor:
+        case Qt::ImCurrentSelection:
+            return QString();
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition:
+            return 0;
+        default:
+            return QLineEdit::inputMethodQuery(query, argument);
+        }
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -128,6 +158,7 @@ private slots:
     void caretComesBackWhenTheTextGrowsLong();
     void inputMethodGetsAWindowAroundTheCaret_data();
     void inputMethodGetsAWindowAroundTheCaret();
+    void doublingPastAMillionKeepsTheDisplay();
 
 private:
     int m_flashTime = 0;
@@ -148,7 +179,7 @@ void EntryFieldTest::init()
 {
     m_window = std::make_unique<QWidget>();
     m_field = new EntryField(m_window.get());
-    m_plain = new QLineEdit(m_window.get());
+    m_plain = new LineEditWithoutInputMethod(m_window.get());
     m_plain->setMaxLength(m_field->maxLength());
     m_field->setGeometry(0, 0, 200, 30);
     m_plain->setGeometry(0, 40, 200, 30);
@@ -416,6 +447,32 @@ void EntryFieldTest::inputMethodGetsAWindowAroundTheCaret()
     QTRY_COMPARE(QGuiApplication::focusObject(), m_field);
     QCOMPARE(QInputMethod::queryFocusObject(Qt::ImTextBeforeCursor, 4).toString(), window.left(cursor - start).right(4));
     QCOMPARE(QInputMethod::queryFocusObject(Qt::ImTextAfterCursor, 4).toString(), window.mid(cursor - start, 4));
+}
+
+// Eight digits doubled by Ctrl+A, Ctrl+C, End and Ctrl+V until past a million
+// characters. Each step tells the input method of the text: a Wayland compositor
+// ends the connection of a program that sends it more than 4,000 bytes of it, and
+// the program with it. A window shown after the last step is exposed only while
+// the compositor still answers, after it has read everything sent before.
+void EntryFieldTest::doublingPastAMillionKeepsTheDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        QSKIP("the connection that a long text could end is a Wayland compositor's");
+    QString expected = QStringLiteral("12345678");
+    m_field->setFocus();
+    m_field->setText(expected);
+    while (expected.size() <= 1'000'000) {
+        Press(m_field, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        Press(m_field, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+        Press(m_field, Qt::Key_End, Qt::NoModifier);
+        Press(m_field, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        expected += expected;
+    }
+    QWidget answered;
+    answered.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&answered));
+    QCOMPARE(m_field->text().size(), expected.size());
+    QVERIFY(m_field->text() == expected);
 }
 
 QTEST_MAIN(EntryFieldTest)
