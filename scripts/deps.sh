@@ -58,7 +58,8 @@ for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
 for_ci adwaita-qt6 qt6ct qt6-gtk-platformtheme # the theme test under the styles and desktop themes users run
 for_ci qt6-base-private-dev                   # the input-context test: a test input method through Qt's platform interface
-for_ci kwin-wayland                            # the entry fields under KDE's Wayland compositor, nested on an Xvfb
+for_ci kwin-wayland                           # the entry fields under KDE's Wayland compositor, nested on an Xvfb
+for_ci ibus ibus-libpinyin                    # a composition cancelled with ibus and its pinyin engine, on openbox
 
 set_name=ci list=""
 for arg in "$@"; do

@@ -16,6 +16,7 @@
 #                           GNOME Wayland session run
 # Fails when the test fails, and when it ran no test function at all (every one
 # skipped), so that a server where nothing can be checked never passes.
+# PLATFORM_IBUS_ENGINE=NAME runs ibus with that engine for the test.
 # QT_SCALE_FACTOR passes through to the test; PLATFORM_SCREEN=WIDTHxHEIGHT sets the
 # screen's size in pixels (1280x1024 unless given).
 # Usage: platform_tests.sh SERVER TEST_BINARY [TEST_ARGUMENTS...]
@@ -34,6 +35,7 @@ results=$(mktemp)
 stop_servers() {
     server_stop "$test_pid"
     test_pid=""
+    ibus_stop
     weston_stop
     xvfb_stop
     rm -f "$results"
@@ -86,6 +88,11 @@ case $server in
         exit 2
         ;;
 esac
+
+if [ -n "${PLATFORM_IBUS_ENGINE-}" ]; then
+    ibus_start "$PLATFORM_IBUS_ENGINE"
+    where="$where, with ibus and $PLATFORM_IBUS_ENGINE"
+fi
 
 echo "== $test_binary on $where, $screen at scale ${QT_SCALE_FACTOR:-1}"
 status=0
