@@ -52,6 +52,7 @@ for_test xvfb xdotool                        # the installed program's title win
 for_test desktop-file-utils appstream man-db # the install check's validators
 for_test dpkg-dev                            # dpkg-parsechangelog: debian/changelog against the project (debian_facts)
 for_test weston                              # the installed program on Wayland (install check), the layout test
+for_test qt6-base-private-dev                 # the input-context test: a test input method through Qt's platform interface
 for_test openbox dbus at-spi2-core           # the update filter's test: widgets tell their changes only to Qt's accessibility bridge
 
 for_deb debhelper build-essential lintian     # the Debian package and its check
@@ -71,6 +72,8 @@ for_ci libao4                                 # libao's null driver: speech that
 for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
 for_ci adwaita-qt6 qt6ct qt6-gtk-platformtheme # the theme test under the styles and desktop themes users run
+for_ci kwin-wayland                           # the entry fields under KDE's Wayland compositor, nested on an Xvfb
+for_ci ibus ibus-libpinyin                    # a composition cancelled with ibus and its pinyin engine, on openbox
 
 set_name=ci list="" plan=""
 for arg in "$@"; do

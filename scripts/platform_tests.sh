@@ -10,16 +10,19 @@
 #                           window decorations itself; it has no seat, so no keys
 #   mutter-wayland          mutter's nested Wayland compositor on an Xvfb: a
 #                           Wayland session with a seat, keys come through the Xvfb
+#   kwin-wayland            kwin_wayland nested on an Xvfb: KDE's Wayland session,
+#                           keys come through the Xvfb
 #   mutter-xwayland         the same compositor's Xwayland, where X11 programs of a
 #                           GNOME Wayland session run
 # Fails when the test fails, and when it ran no test function at all (every one
 # skipped), so that a server where nothing can be checked never passes.
+# PLATFORM_IBUS_ENGINE=NAME runs ibus with that engine for the test.
 # QT_SCALE_FACTOR passes through to the test; PLATFORM_SCREEN=WIDTHxHEIGHT sets the
 # screen's size in pixels (1280x1024 unless given).
 # Usage: platform_tests.sh SERVER TEST_BINARY [TEST_ARGUMENTS...]
 set -eu
 
-[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 openbox|mutter|kwin|weston|mutter-wayland|kwin-wayland|mutter-xwayland TEST_BINARY [TEST_ARGUMENTS...]" >&2; exit 2; }
 server=$1
 test_binary=$2
 shift 2
@@ -32,6 +35,7 @@ results=$(mktemp)
 stop_servers() {
     server_stop "$test_pid"
     test_pid=""
+    ibus_stop
     weston_stop
     xvfb_stop
     rm -f "$results"
@@ -61,6 +65,12 @@ case $server in
         platform=wayland
         where="mutter (nested Wayland) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
         ;;
+    kwin-wayland)
+        xvfb_start "${screen}x24"
+        kwin_wayland_start "$width" "$height"
+        platform=wayland
+        where="kwin_wayland (nested) $WAYLAND_DISPLAY on Xvfb $DISPLAY"
+        ;;
     mutter-xwayland)
         xvfb_start "${screen}x24"
         mutter_xwayland_start "$width" "$height"
@@ -78,6 +88,11 @@ case $server in
         exit 2
         ;;
 esac
+
+if [ -n "${PLATFORM_IBUS_ENGINE-}" ]; then
+    ibus_start "$PLATFORM_IBUS_ENGINE"
+    where="$where, with ibus and $PLATFORM_IBUS_ENGINE"
+fi
 
 echo "== $test_binary on $where, $screen at scale ${QT_SCALE_FACTOR:-1}"
 status=0

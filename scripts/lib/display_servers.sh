@@ -13,9 +13,15 @@
 #   mutter_wayland_start [W H]        # mutter's nested Wayland compositor in a window on
 #                                     # the Xvfb; sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
 #                                     # weston_stop ends it
+#   kwin_wayland_start [W H]          # KDE's kwin_wayland nested in a window on the Xvfb;
+#                                     # sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
+#                                     # weston_stop ends it
 #   mutter_xwayland_start [W H]       # the same with mutter's Xwayland; also sets
 #                                     # XWAYLAND_DISPLAY and XWAYLAND_AUTH
 #   xvfb_stop                         # gives DISPLAY back; safe when nothing was started
+#   ibus_start ENGINE                 # ibus on the display, with that engine; sets
+#                                     # QT_IM_MODULE=ibus, IBUS_ADDRESS_FILE and IBUS_PID
+#   ibus_stop                         # ends it; safe when nothing was started
 #   weston_start [WIDTH HEIGHT]       # weston's headless backend; sets and exports
 #                                     # XDG_RUNTIME_DIR and WAYLAND_DISPLAY, sets WESTON_PID
 #   weston_stop                       # gives both variables back; safe when nothing was started
@@ -34,6 +40,8 @@ WESTON_PID=""
 WESTON_DIR=""
 WESTON_OUTER_RUNTIME=""
 WESTON_OUTER_DISPLAY=""
+IBUS_PID=""
+IBUS_DIR=""
 
 # server_wait PID NAME LOG COMMAND...: waits up to ten seconds for COMMAND to succeed
 # while PID runs; else shows NAME's LOG and fails.
@@ -180,6 +188,75 @@ xvfb_stop() {
     fi
 }
 
+# ibus_start ENGINE: ibus-daemon on the display and session bus of the caller (one of
+# its own where there is none), its settings, cache and socket in a private folder,
+# once ENGINE is selected; programs started after it use it through Qt's ibus plugin.
+ibus_start() {
+    IBUS_DIR=$(mktemp -d)
+    bus_start "$IBUS_DIR" || return 1
+    XDG_CONFIG_HOME=$IBUS_DIR/config XDG_CACHE_HOME=$IBUS_DIR/cache \
+        ibus-daemon --panel=disable --config=default >"$IBUS_DIR/log" 2>&1 &
+    IBUS_PID=$!
+    if ! server_wait "$IBUS_PID" ibus-daemon "$IBUS_DIR/log" ibus_lists "$1" \
+        || ! server_wait "$IBUS_PID" ibus-daemon "$IBUS_DIR/log" ibus_engine_is "$1"; then
+        ibus_stop
+        return 1
+    fi
+    # The one address file, named after the machine and the display.
+    for IBUS_ADDRESS_FILE in "$IBUS_DIR"/config/ibus/bus/*; do :; done
+    QT_IM_MODULE=ibus
+    export IBUS_ADDRESS_FILE QT_IM_MODULE
+}
+
+# ibus_lists ENGINE: whether the daemon has read its engines, ENGINE among them.
+ibus_lists() {
+    XDG_CONFIG_HOME=$IBUS_DIR/config ibus list-engine 2>/dev/null | grep -q "^  $1 - "
+}
+
+# ibus_engine_is ENGINE: selects ENGINE, once the daemon takes it; the selection's own
+# status says nothing (ibus 1.5.27 fails it as it succeeds), what the daemon then names does.
+ibus_engine_is() {
+    XDG_CONFIG_HOME=$IBUS_DIR/config ibus engine "$1" >/dev/null 2>&1 || true
+    [ "$(XDG_CONFIG_HOME=$IBUS_DIR/config ibus engine 2>/dev/null)" = "$1" ]
+}
+
+# ibus_helpers: the processes the daemon started (its engines, settings and extensions).
+ibus_helpers() {
+    for ibus_stat in /proc/[0-9]*/stat; do
+        # shellcheck disable=SC2034 # the fields before the parent
+        read -r ibus_pid ibus_name ibus_state ibus_parent ibus_rest <"$ibus_stat" 2>/dev/null || continue
+        [ "$ibus_parent" != "$IBUS_PID" ] || echo "$ibus_pid"
+    done
+}
+
+# ibus_running PID: whether PID still runs; one that has ended but that no parent has
+# reaped (a container's first process may reap none) has ended too.
+ibus_running() {
+    # shellcheck disable=SC2034 # the fields before the state
+    read -r ibus_pid ibus_name ibus_state ibus_rest <"/proc/$1/stat" 2>/dev/null && [ "$ibus_state" != Z ]
+}
+
+ibus_stop() {
+    [ -n "$IBUS_DIR" ] || return 0
+    ibus_started=$(ibus_helpers)
+    XDG_CONFIG_HOME=$IBUS_DIR/config ibus exit >/dev/null 2>&1 || true
+    server_stop "$IBUS_PID"
+    IBUS_PID=""
+    # The engine writes its cache into the folder as it ends: the folder goes after it.
+    for ibus_helper in $ibus_started; do
+        kill "$ibus_helper" 2>/dev/null || true
+        server_i=0
+        while ibus_running "$ibus_helper" && [ "$server_i" -lt 100 ]; do
+            server_i=$((server_i + 1))
+            sleep 0.1
+        done
+        kill -9 "$ibus_helper" 2>/dev/null || true
+    done
+    rm -rf "$IBUS_DIR"
+    IBUS_DIR=""
+    unset IBUS_ADDRESS_FILE QT_IM_MODULE
+}
+
 # compositor_start NAME SOCKET COMMAND...: the Wayland compositor that COMMAND starts,
 # once it listens on SOCKET in a runtime folder of its own; weston_stop ends it.
 compositor_start() {
@@ -211,6 +288,19 @@ mutter_wayland_start() {
     bus_start "$XVFB_DIR" || return 1
     compositor_start mutter mutter-test env MUTTER_DEBUG_DUMMY_MODE_SPECS="${1:-1280}x${2:-1024}" \
         mutter --nested --wayland --no-x11 --wayland-display=mutter-test
+}
+
+# kwin_wayland_start [WIDTH HEIGHT]: on the Xvfb of xvfb_start, which it needs and
+# takes its keys from, with a bus; drawn with QPainter, as on a machine with no GPU.
+# Debian's kwin_wayland carries a file capability (cap_sys_resource), and where the
+# caller may not gain it (a container's bounding set) exec fails: a copy without it,
+# in the Xvfb's private folder, runs everywhere and does the same.
+kwin_wayland_start() {
+    bus_start "$XVFB_DIR" || return 1
+    cp "$(command -v kwin_wayland)" "$XVFB_DIR/kwin_wayland" || return 1
+    compositor_start kwin_wayland kwin-test env KWIN_COMPOSE=Q "$XVFB_DIR/kwin_wayland" \
+        --x11-display "$DISPLAY" --socket kwin-test --no-lockscreen --no-global-shortcuts \
+        --no-kactivities --width "${1:-1280}" --height "${2:-1024}"
 }
 
 # mutter_xwayland_start [WIDTH HEIGHT]: mutter_wayland_start with mutter's own Xwayland

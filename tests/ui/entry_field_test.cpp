@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputDevice>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -106,6 +107,36 @@ enum class Undo {
     TheCommitAlone, // the selection replaced whole, then the input method's commit kept
 };
 
+// A plain line edit tells an input method its whole text, which a Wayland
+// compositor refuses past 4,000 bytes by ending the connection: the one the entry
+// field is compared with tells it none, which its keys' edits do not need.
+class LineEditWithoutInputMethod : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override { return inputMethodQuery(query, {}); }
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+    {
+        switch (query) {
+        case Qt::ImEnabled:
+            return false;
+        case Qt::ImSurroundingText:
+        case Qt::ImTextBeforeCursor:
+        case Qt::ImTextAfterCursor:
+        case Qt::ImCurrentSelection:
+            return QString();
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition:
+            return 0;
+        default:
+            return QLineEdit::inputMethodQuery(query, argument);
+        }
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -136,6 +167,9 @@ private slots:
     void caretBlinksOnlyInShortTexts();
     void caretComesBackWhenTheTextGrowsLong_data();
     void caretComesBackWhenTheTextGrowsLong();
+    void inputMethodGetsAWindowAroundTheCaret_data();
+    void inputMethodGetsAWindowAroundTheCaret();
+    void doublingPastAMillionKeepsTheDisplay();
 
 private:
     int m_flashTime = 0;
@@ -156,7 +190,7 @@ void EntryFieldTest::init()
 {
     m_window = std::make_unique<QWidget>();
     m_field = new EntryField(m_window.get());
-    m_plain = new QLineEdit(m_window.get());
+    m_plain = new LineEditWithoutInputMethod(m_window.get());
     m_plain->setMaxLength(m_field->maxLength());
     m_field->setGeometry(0, 0, 200, 30);
     m_plain->setGeometry(0, 40, 200, 30);
@@ -373,6 +407,99 @@ void EntryFieldTest::caretComesBackWhenTheTextGrowsLong()
         QVERIFY(CaretDrawn(m_field));
         QTest::qWait(20);
     }
+}
+
+void EntryFieldTest::inputMethodGetsAWindowAroundTheCaret_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("cursor");
+    // The window's place in the text: [start, end).
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const int n = radixel::kSurroundingLength;
+    // 2^17 digits, the length at which GNOME's compositor dropped the program.
+    const int length = 1 << 17;
+    const QString digits(length, u'7');
+    const int middle = length / 2;
+    QTest::newRow("short text, whole") << "255" << 3 << 3 << 0 << 3;
+    QTest::newRow("text of the window's length, whole") << QString(n, u'1') << 10 << 10 << 0 << n;
+    QTest::newRow("caret at the start") << digits << 0 << 0 << 0 << n;
+    QTest::newRow("caret in the middle") << digits << middle << middle << middle - n / 2 << middle + n / 2;
+    QTest::newRow("caret at the end") << digits << length << length << length - n << length;
+    QTest::newRow("small selection, around it") << digits << middle - 10 << middle << middle - 10 - (n - 10) / 2
+                                                << middle - 10 - (n - 10) / 2 + n;
+    QTest::newRow("everything selected, caret at the end") << digits << 0 << length << length - n << length;
+    QTest::newRow("large selection, caret at the start") << digits << middle << 0 << 0 << n;
+    QTest::newRow("three bytes a character") << QString(length, QChar(0x4f60)) << middle << middle
+                                             << middle - n / 2 << middle + n / 2;
+    // Two digits, then pairs from an even index: a window centred on the one-pair
+    // selection would start and end inside a pair, and loses both halves.
+    QString pairs = QStringLiteral("12");
+    for (int i = 0; i < 70000; ++i)
+        pairs += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("surrogate pairs at both edges") << pairs << 70000 << 70002 << 69502 << 70500;
+}
+
+// What an input method is told, asked as Qt's platform plugins ask: a window of
+// the text that holds the caret, the caret and anchor within it, and never more
+// than the 4,000 bytes that Wayland's text-input protocol takes.
+void EntryFieldTest::inputMethodGetsAWindowAroundTheCaret()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, cursor);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    m_field->setFocus();
+    m_field->setText(text);
+    m_field->setCursorPosition(anchor);
+    if (cursor != anchor)
+        m_field->setSelection(anchor, cursor - anchor);
+    QCOMPARE(m_field->cursorPosition(), cursor);
+
+    QInputMethodQueryEvent query(Qt::ImQueryAll);
+    QApplication::sendEvent(m_field, &query);
+    const QString window = query.value(Qt::ImSurroundingText).toString();
+    QCOMPARE(window, text.mid(start, end - start));
+    QVERIFY(QStringView(window).isValidUtf16());
+    QVERIFY2(window.toUtf8().size() < 4000, qPrintable(QString::number(window.toUtf8().size())));
+    QCOMPARE(query.value(Qt::ImCursorPosition).toInt(), cursor - start);
+    QCOMPARE(query.value(Qt::ImAnchorPosition).toInt(), std::clamp(anchor, start, end) - start);
+    QCOMPARE(query.value(Qt::ImTextBeforeCursor).toString(), window.left(cursor - start));
+    QCOMPARE(query.value(Qt::ImTextAfterCursor).toString(), window.mid(cursor - start));
+    QCOMPARE(query.value(Qt::ImAbsolutePosition).toInt(), cursor);
+    // Asked for a few characters, as through QInputMethod.
+    QTRY_COMPARE(QGuiApplication::focusObject(), m_field);
+    QCOMPARE(QInputMethod::queryFocusObject(Qt::ImTextBeforeCursor, 4).toString(), window.left(cursor - start).right(4));
+    QCOMPARE(QInputMethod::queryFocusObject(Qt::ImTextAfterCursor, 4).toString(), window.mid(cursor - start, 4));
+}
+
+// Eight digits doubled by Ctrl+A, Ctrl+C, End and Ctrl+V until past a million
+// characters. Each step tells the input method of the text: a Wayland compositor
+// ends the connection of a program that sends it more than 4,000 bytes of it, and
+// the program with it. A window shown after the last step is exposed only while
+// the compositor still answers, after it has read everything sent before.
+void EntryFieldTest::doublingPastAMillionKeepsTheDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        QSKIP("the connection that a long text could end is a Wayland compositor's");
+    QString expected = QStringLiteral("12345678");
+    m_field->setFocus();
+    m_field->setText(expected);
+    while (expected.size() <= 1'000'000) {
+        Press(m_field, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        Press(m_field, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+        Press(m_field, Qt::Key_End, Qt::NoModifier);
+        Press(m_field, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        expected += expected;
+    }
+    QWidget answered;
+    answered.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&answered));
+    QCOMPARE(m_field->text().size(), expected.size());
+    QVERIFY(m_field->text() == expected);
 }
 
 QTEST_MAIN(EntryFieldTest)

@@ -366,18 +366,20 @@ void Form1Test::pasteWithoutAKeyConvertsNothing()
     bool pastes = true;
     switch (PasteBy(by)) {
     case PasteBy::ContextMenu: {
+        // As from the menu key: the menu at the caret, then Down to Paste and Return.
         clipboard->setText(QStringLiteral("34"));
-        QContextMenuEvent request(QContextMenuEvent::Mouse, end, octal->mapToGlobal(end));
+        const QPoint caret = octal->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, octal->mapToGlobal(caret));
         QApplication::sendEvent(octal, &request);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QAction *paste = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QLatin1String("&Paste")))
-                paste = action;
-        }
-        QVERIFY(paste && paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        const auto onPaste = [menu] {
+            return menu->activeAction() && menu->activeAction()->text().startsWith(QLatin1String("&Paste"));
+        };
+        for (qsizetype down = 0; down < menu->actions().size() && !onPaste(); ++down)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(onPaste());
+        QTest::keyClick(menu, Qt::Key_Return);
         break;
     }
     case PasteBy::MiddleButton:

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 
@@ -80,6 +82,27 @@ bool ProducesCharacter(const QKeyEvent &event)
     }
 }
 
+SurroundingText SurroundingTextAt(const QString &text, int cursor, int anchor)
+{
+    const int length = static_cast<int>(text.size());
+    cursor = std::clamp(cursor, 0, length);
+    anchor = std::clamp(anchor, 0, length);
+    if (length <= kSurroundingLength)
+        return {text, cursor, anchor};
+    const auto [low, high] = std::minmax(cursor, anchor);
+    int start = high - low <= kSurroundingLength ? low - (kSurroundingLength - (high - low)) / 2
+                                                 : cursor - kSurroundingLength / 2;
+    start = std::clamp(start, 0, length - kSurroundingLength);
+    int end = start + kSurroundingLength;
+    // A surrogate pair cut at either end loses its half.
+    if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+        ++start;
+    if (end < length && text.at(end).isLowSurrogate() && text.at(end - 1).isHighSurrogate())
+        --end;
+    const auto within = [start, end](int position) { return std::clamp(position, start, end) - start; };
+    return {text.mid(start, end - start), within(cursor), within(anchor)};
+}
+
 EntryField::EntryField(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
@@ -123,10 +146,54 @@ bool EntryField::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    const auto window = [this] {
+        const int anchor = hasSelectedText() && selectionStart() == cursorPosition() ? selectionEnd()
+                           : hasSelectedText()                                     ? selectionStart()
+                                                                                   : cursorPosition();
+        return SurroundingTextAt(text(), cursorPosition(), anchor);
+    };
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return window().text;
+    case Qt::ImCursorPosition:
+        // With a point: the text position under it, which is not about the window.
+        if (!argument.toPointF().isNull())
+            break;
+        return window().cursor;
+    case Qt::ImAnchorPosition:
+        return window().anchor;
+    case Qt::ImTextBeforeCursor: {
+        const SurroundingText around = window();
+        const QString before = around.text.left(around.cursor);
+        return argument.isValid() ? before.right(argument.toInt()) : before;
+    }
+    case Qt::ImTextAfterCursor: {
+        const SurroundingText around = window();
+        const QString after = around.text.mid(around.cursor);
+        return argument.isValid() ? after.left(argument.toInt()) : after;
+    }
+    default:
+        break;
+    }
+    return QLineEdit::inputMethodQuery(query, argument);
+}
+
 void EntryField::keyPressEvent(QKeyEvent *event)
 {
     if (ProducesCharacter(*event))
         emit characterKeyPressed();
+    // The line edit's Return commits the input method's composition. An input
+    // method may keep one it no longer shows (Qt's ibus plugin keeps what it last
+    // showed after ibus hides it on Escape): with none shown, it is dropped.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_preedit.isEmpty())
+        QGuiApplication::inputMethod()->reset();
     const std::optional<Edit> edit = editOfKey(*event);
     if (edit && countOrReplaceWhole(*edit)) {
         event->accept();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 
 #include <optional>
 
@@ -19,6 +20,27 @@ namespace radixel {
 // Backspace, Escape and control-key combinations; not Tab or Delete (which
 // carries a character on X11), nor keys that produce none.
 bool ProducesCharacter(const QKeyEvent &event);
+
+// What an input method is told of the text around the caret: a window of the
+// text and the caret and the selection's anchor within it.
+struct SurroundingText {
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+
+    bool operator==(const SurroundingText &) const = default;
+};
+
+// At most this many UTF-16 code units: at most 3 bytes each in UTF-8, within the
+// 4,000 bytes that the Wayland text-input protocol takes (a compositor ends the
+// connection of a client that sends more).
+inline constexpr int kSurroundingLength = 1000;
+
+// The window of `text` that an input method gets: the whole text where it fits;
+// else kSurroundingLength code units around the selection between `anchor` and
+// `cursor`, or, for a selection that does not fit, around the caret with the
+// anchor at the window's edge on its side. Never splits a surrogate pair.
+SurroundingText SurroundingTextAt(const QString &text, int cursor, int anchor);
 
 // A single-line field with no length limit that announces every character
 // key press before the key takes effect. It never alters or cancels the key.
@@ -40,6 +62,11 @@ public:
     static constexpr qsizetype kSteadyCaretLength = 4096;
 
     explicit EntryField(QWidget *parent = nullptr);
+
+    // The surrounding text and the positions in it answered from the window of
+    // SurroundingTextAt, so that no input method is handed a long text whole.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
 signals:
     // Emitted while the text is still as it stood before the key.
