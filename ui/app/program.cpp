@@ -238,7 +238,9 @@ int RunApplication(int &argc, char **argv)
     QApplication app(argc, argv);
     if (const std::optional<std::string> unusable = UnusablePlatform()) {
         PrintErrorLine(*unusable);
-        return 1;
+        // As a fatal start-up message ends it: a plugin that found no screen has
+        // nothing worth tearing down, and its input handlers keep what they read.
+        std::_Exit(1);
     }
     ReleaseStartMessages();
     g_lostDisplayLine = LostDisplayLine();
