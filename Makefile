@@ -60,7 +60,7 @@ coverage:
 # The Debian package, built and checked by lintian, in build/deb/; its compile and
 # link lines are checked against the tested build's.
 deb: build
-	sh scripts/deps.sh ci
+	sh scripts/deps.sh deb
 	ctest --preset package
 
 # The software centre's screenshot: the converter window showing 1234567890, grabbed

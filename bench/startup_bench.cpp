@@ -413,8 +413,12 @@ private:
             xcb_get_image_reply(m_connection, cookie, nullptr), &free);
         if (!reply)
             return {};
+        // The length is an int in xcb's interface; a reply without pixels has none.
+        const int length = xcb_get_image_data_length(reply.get());
+        if (length <= 0)
+            return {};
         const uint8_t *data = xcb_get_image_data(reply.get());
-        return std::vector<uint8_t>(data, data + xcb_get_image_data_length(reply.get()));
+        return std::vector<uint8_t>(data, data + std::size_t(length));
     }
 
     std::optional<Frame> finish()

@@ -67,7 +67,9 @@ public:
     friend bool operator==(const ShortText &a, std::u16string_view b) { return a.view() == b; }
 
 private:
-    char16_t m_chars[kCapacity];
+    // All of it set, so that a copy, which copies the whole array, reads no
+    // indeterminate character past the text.
+    char16_t m_chars[kCapacity] = {};
     std::size_t m_size = 0;
 };
 

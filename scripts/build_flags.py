@@ -7,7 +7,10 @@
   build_flags.py TESTED_DIR PACKAGE_DIR      fails unless the package's build compiles
                                              and links each of them as the tested one
 
-Read from BUILD_DIR/compile_commands.json and the program's link line. Left out:
+Read from BUILD_DIR/compile_commands.json and, for the program's link line, from
+CMake's file API (its codemodel reply, asked for in BUILD_DIR/.cmake/api/v1/query:
+where no reply is there yet, the query is written and BUILD_DIR configured again to
+answer it). Left out:
 what does not change the code (warnings, include folders, the file names, the
 dependency files, the path maps of reproducible builds); of repeated flags the last
 one counts, as for the compiler (-O3 after -O2 is -O3).
@@ -15,6 +18,7 @@ one counts, as for the compiler (-O3 after -O2 is -O3).
 import json
 import pathlib
 import shlex
+import subprocess
 import sys
 
 # Flags followed by a separate argument that names a file or folder.
@@ -62,18 +66,50 @@ def code_flags(words):
     return tuple(sorted(kept.values()))
 
 
+def codemodel(build):
+    """CMake's codemodel reply for the build folder, asked for first where it is missing."""
+    api = build / ".cmake" / "api" / "v1"
+    query = api / "query" / "codemodel-v2"
+
+    def reply():
+        indexes = sorted((api / "reply").glob("index-*.json"))
+        if not query.exists() or not indexes:
+            return None
+        answer = json.loads(indexes[-1].read_text())["reply"].get("codemodel-v2")
+        return json.loads((api / "reply" / answer["jsonFile"]).read_text()) if answer else None
+
+    model = reply()
+    if model is None:
+        query.parent.mkdir(parents=True, exist_ok=True)
+        query.touch()
+        subprocess.run(["cmake", str(build)], check=True, stdout=subprocess.DEVNULL)
+        model = reply()
+    if model is None:
+        raise SystemExit(f"build_flags: cmake answered no codemodel query in {build}")
+    return model
+
+
+def link_line(build, model, target):
+    """The flags CMake puts on TARGET's link line, as words."""
+    (configuration,) = model["configurations"]
+    entries = [entry for entry in configuration["targets"] if entry["name"] == target]
+    if not entries:
+        raise SystemExit(f"build_flags: no target {target} in {build}")
+    details = json.loads((build / ".cmake" / "api" / "v1" / "reply" / entries[0]["jsonFile"]).read_text())
+    fragments = details.get("link", {}).get("commandFragments", [])
+    return [word for fragment in fragments if fragment["role"] == "flags"
+            for word in shlex.split(fragment["fragment"])]
+
+
 def build_flags(build_dir):
     """{source or "link radixel": flags} for the program's own translation units."""
     build = pathlib.Path(build_dir).resolve()
+    model = codemodel(build)
+    source_root = pathlib.Path(model["paths"]["source"]).resolve()
     commands = json.loads((build / "compile_commands.json").read_text())
-    source_root = None
     flags = {}
     for entry in commands:
         source = pathlib.Path(entry["directory"], entry["file"]).resolve()
-        if source_root is None:
-            cache = (build / "CMakeCache.txt").read_text().splitlines()
-            home = [line.split("=", 1)[1] for line in cache if line.startswith("CMAKE_HOME_DIRECTORY:")]
-            source_root = pathlib.Path(home[0]).resolve()
         words = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
         if source.is_relative_to(build):
             # Qt's generated sources, in the build folder: named from there.
@@ -81,8 +117,8 @@ def build_flags(build_dir):
         else:
             name = str(source.relative_to(source_root))
         flags[name] = code_flags(words)
-    link = build / "ui" / "CMakeFiles" / "radixel.dir" / "link.txt"
-    flags["link radixel"] = link_flags(shlex.split(link.read_text()))
+    # link_flags skips the first word, the compiler of a whole command line.
+    flags["link radixel"] = link_flags(["link"] + link_line(build, model, "radixel"))
     return flags
 
 

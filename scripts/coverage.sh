@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The Radixel developers
 # SPDX-License-Identifier: MIT
 
-# Coverage of the fuzz corpora: builds the fuzz targets with clang 14
+# Coverage of the fuzz corpora: builds the fuzz targets with clang's
 # source-based coverage in build/coverage, runs each once over its seeds and
 # over any corpus a fuzz run left in build/fuzz/runs (or in $FUZZ_RUNS), and
 # reports per file.
@@ -38,15 +38,15 @@ for target in $targets; do
     }
     echo "$target: $(grep -o 'INITED.*' "$out/$target.log" | head -n 1) over $inputs"
 done
-llvm-profdata-14 merge -sparse "$out"/profiles/*.profraw -o "$out/fuzz.profdata"
+llvm-profdata merge -sparse "$out"/profiles/*.profraw -o "$out/fuzz.profdata"
 
 # The project's own sources only: not the fuzz drivers, not the system's headers.
 ignore='(^/usr/|/fuzz/|/tests/)'
 # shellcheck disable=SC2086
-llvm-cov-14 report $objects -instr-profile="$out/fuzz.profdata" -ignore-filename-regex="$ignore" \
+llvm-cov report $objects -instr-profile="$out/fuzz.profdata" -ignore-filename-regex="$ignore" \
     | tee "$out/summary.txt"
 # shellcheck disable=SC2086
-llvm-cov-14 show $objects -instr-profile="$out/fuzz.profdata" -ignore-filename-regex="$ignore" \
+llvm-cov show $objects -instr-profile="$out/fuzz.profdata" -ignore-filename-regex="$ignore" \
     -format=html -output-dir="$out/html"
 
 # reached FILE OFFSET TEXT WHAT: the line OFFSET lines below the one line of
@@ -61,7 +61,7 @@ reached() {
     fi
     line=$(($(grep -n -F -- "$text" "$file" | cut -d: -f1) + offset))
     # shellcheck disable=SC2086
-    count=$(llvm-cov-14 show $objects -instr-profile="$out/fuzz.profdata" "$PWD/$file" \
+    count=$(llvm-cov show $objects -instr-profile="$out/fuzz.profdata" "$PWD/$file" \
         | awk -F'|' -v n="$line" '$1 + 0 == n { gsub(/ /, "", $2); print $2; exit }')
     if [ -z "$count" ] || [ "$count" = "0" ]; then
         echo "NOT REACHED  $file:$line  $what"

@@ -55,7 +55,9 @@ grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name icon $ap
 grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry lacks StartupNotify=true"
 
 # AppStream: the file alone and against the tree (launchable, icon), pedantic hints
-# shown, any warning or info a failure. The one hint is the mixed-case application ID.
+# shown, any error, warning or info a failure. The one pedantic hint accepted is
+# cid-contains-uppercase-letter: the application ID is also the desktop entry's and the
+# icon's name, which users' menus and panels keep, so it stays org.radixel.Radixel.
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 for mode in validate validate-tree; do
     target=$metainfo
@@ -63,7 +65,7 @@ for mode in validate validate-tree; do
     out=$(appstreamcli $mode --pedantic --strict --no-net "$target" 2>&1) ||
         fail "appstreamcli $mode failed:
 $out"
-    other=$(echo "$out" | grep -E '^ *[EWI]: ' || true)
+    other=$(echo "$out" | grep -E '^ *[EWIP]: ' | grep -v -E '^ *P: [^ ]+ cid-contains-uppercase-letter ' || true)
     [ -z "$other" ] || fail "appstreamcli $mode reported:
 $out"
 done
@@ -129,10 +131,11 @@ trap 'weston_stop; rm -rf "$runtime"' EXIT
 requests=$runtime/wayland.log
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "$usr/bin/radixel" 2>"$requests" &
 pid=$!
+# libwayland writes an object as interface@id, and from 1.23 on (Debian 13) as interface#id.
 framed() {
-    awk '/-> xdg_toplevel@[0-9]+\.set_title\("Trade Mark"\)/ { titled = 1 }
-         titled && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
-         attached && /-> wl_surface@[0-9]+\.commit\(\)/ { found = 1; exit }
+    awk '/-> xdg_toplevel[@#][0-9]+\.set_title\("Trade Mark"\)/ { titled = 1 }
+         titled && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ { attached = 1 }
+         attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ { found = 1; exit }
          END { exit !found }' "$requests"
 }
 i=0
@@ -148,7 +151,9 @@ done
 plugins=$(grep -o '/platforms/[^/ ]*$' /proc/$pid/maps | sort -u | sed 's|/platforms/||' | tr '\n' ' ')
 kill $pid
 wait $pid 2>/dev/null || true
-[ "$plugins" = "libqwayland-generic.so " ] ||
+# Qt's Wayland platform plugin is libqwayland-generic.so up to Qt 6.10, libqwayland.so
+# from 6.11 (Debian testing).
+[ "$plugins" = "libqwayland-generic.so " ] || [ "$plugins" = "libqwayland.so " ] ||
     fail "installed radixel on weston loaded the platform plugins ${plugins:-none}, not Wayland's alone"
 weston_stop
 echo "install_check: $(wc -l <"$stage.found") files installed and checked"
