@@ -12,7 +12,10 @@
 # writes alternatives: the first one that is installed meets it, else the first one
 # this release's archive holds at a version that fits. So a package that a release
 # renamed or split is named once, by the alternatives, never by the release.
-# Usage: deps.sh [build|test|deb|ci] [--list]   (--list prints the set and installs nothing)
+# Usage: deps.sh [build|test|deb|ci] [--list|--plan]
+#   --list  prints the set's needs and installs nothing
+#   --plan  prints each missing need and the package apt would be asked for, from the
+#           package lists as they are, and installs nothing
 set -eu
 
 BUILD="" TEST="" DEB="" CI=""
@@ -69,12 +72,13 @@ for_ci debootstrap                            # the fresh-machine check
 for_ci imagemagick                            # screenshots of a run (import)
 for_ci adwaita-qt6 qt6ct qt6-gtk-platformtheme # the theme test under the styles and desktop themes users run
 
-set_name=ci list=""
+set_name=ci list="" plan=""
 for arg in "$@"; do
     case $arg in
         build | test | deb | ci) set_name=$arg ;;
         --list) list=1 ;;
-        *) echo "usage: $0 [build|test|deb|ci] [--list]" >&2; exit 2 ;;
+        --plan) plan=1 ;;
+        *) echo "usage: $0 [build|test|deb|ci] [--list|--plan]" >&2; exit 2 ;;
     esac
 done
 case $set_name in
@@ -108,8 +112,9 @@ fits() {
 installed() {
     for alternative in $(printf '%s' "$1" | tr '|' ' '); do
         name=${alternative%%(*}
-        version=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null |
-            sed -n 's/^install ok installed //p')
+        # One line per architecture the package is installed for.
+        version=$(dpkg-query -W -f='${Status} ${Version}\n' "$name" 2>/dev/null |
+            sed -n 's/^install ok installed //p' | head -n 1)
         [ -n "$version" ] && fits "$version" "${alternative#"$name"}" && return 0
     done
     return 1
@@ -136,6 +141,13 @@ for need in $NEEDS; do
     installed "$need" || missing="$missing $need"
 done
 [ -z "$missing" ] && exit 0
+
+if [ -n "$plan" ]; then
+    for need in $missing; do
+        echo "$need -> $(chosen "$need")"
+    done
+    exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
