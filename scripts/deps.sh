@@ -64,6 +64,7 @@ for_ci llvm                                   # llvm-profdata and llvm-cov: cove
 for_ci reuse git                              # licence of every file; git ls-files
 for_ci openbox                                # the layout test on a window manager
 for_ci mutter kwin-x11 kwin-style-breeze       # the desktop tests under GNOME's and KDE's window managers, with KDE's frames
+for_ci 'kglobalacceld|kwin-x11'               # kwin 6's shortcuts, from a daemon of their own; kwin 5 needs none apart
 for_ci x11-utils                              # xprop and xmessage: a window manager's state, and a probe for its keys
 for_ci xwayland                               # mutter's Xwayland, where X11 programs of a GNOME Wayland session run
 for_ci python3-pyatspi dbus at-spi2-core      # what a screen reader gets, over AT-SPI

@@ -15,7 +15,8 @@
 #   mutter-xwayland         the same compositor's Xwayland, where X11 programs of a
 #                           GNOME Wayland session run
 # Fails when the test fails, and when it ran no test function at all (every one
-# skipped), so that a server where nothing can be checked never passes.
+# skipped), so that a server where nothing can be checked never passes. Exits 77,
+# which ctest counts as skipped, where the release's mutter has no such mode.
 # PLATFORM_IBUS_ENGINE=NAME runs ibus with that engine for the test.
 # QT_SCALE_FACTOR passes through to the test; PLATFORM_SCREEN=WIDTHxHEIGHT sets the
 # screen's size in pixels (1280x1024 unless given).
@@ -42,6 +43,22 @@ stop_servers() {
 }
 trap stop_servers EXIT
 trap 'exit 130' INT TERM
+
+# mutter_has OPTION: this mutter runs in the mode of that option. GNOME 49 and later
+# run on Wayland only, as the display server itself: their mutter has no X11 window
+# manager (--x11) and no nested compositor (--nested).
+mutter_has() {
+    mutter --help 2>/dev/null | grep -q -- "^ *$1 "
+}
+case $server in
+    mutter) mode=--x11 ;;
+    mutter-wayland | mutter-xwayland) mode=--nested ;;
+    *) mode="" ;;
+esac
+if [ -n "$mode" ] && command -v mutter >/dev/null && ! mutter_has "$mode"; then
+    echo "skipped: $(mutter --version 2>/dev/null | head -n 1) has no $mode mode, which $server needs"
+    exit 77
+fi
 
 screen=${PLATFORM_SCREEN:-1280x1024}
 width=${screen%x*}

@@ -8,8 +8,8 @@
 #   openbox_start                     # the openbox window manager on it, once it manages
 #                                     # the screen; sets OPENBOX_PID; xvfb_stop ends it too
 #   wm_start openbox|mutter|kwin      # that window manager on it (mutter and kwin_x11 on a
-#                                     # session bus of their own), once it manages the
-#                                     # screen; xvfb_stop ends it too
+#                                     # session bus of their own, kwin 6 with kglobalacceld),
+#                                     # once it manages the screen; xvfb_stop ends it too
 #   mutter_wayland_start [W H]        # mutter's nested Wayland compositor in a window on
 #                                     # the Xvfb; sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY;
 #                                     # weston_stop ends it
@@ -32,6 +32,7 @@
 XVFB_PID=""
 OPENBOX_PID=""
 WM_PID=""
+KGLOBALACCELD_PID=""
 BUS_PID=""
 BUS_OUTER_ADDRESS=""
 XVFB_DIR=""
@@ -140,12 +141,32 @@ wm_start() {
     if [ "$1" = mutter ]; then
         mutter --x11 --replace --sm-disable >"$XVFB_DIR/wm.log" 2>&1 &
     else
+        kglobalacceld_start || return 1
         # Without compositing, as on a machine with no GPU; Breeze draws the frames.
         KWIN_COMPOSE=N kwin_x11 --replace >"$XVFB_DIR/wm.log" 2>&1 &
     fi
     WM_PID=$!
     server_wait "$WM_PID" "$1" "$XVFB_DIR/wm.log" wm_managing || return 1
     wm_wait_keys "$1"
+}
+
+# kglobalacceld_start: KDE 6's daemon of global shortcuts, which kwin 6 takes its keys
+# from and which a Plasma session, not the bus, starts; on the bus of bus_start, once
+# it has its name there. Nothing where the release has no such daemon: kwin 5's comes
+# from the bus itself.
+kglobalacceld_start() {
+    for kglobalacceld in /usr/lib/*/libexec/kglobalacceld /usr/libexec/kglobalacceld; do
+        [ -x "$kglobalacceld" ] || continue
+        QT_QPA_PLATFORM=xcb "$kglobalacceld" >"$XVFB_DIR/kglobalacceld.log" 2>&1 &
+        KGLOBALACCELD_PID=$!
+        server_wait "$KGLOBALACCELD_PID" kglobalacceld "$XVFB_DIR/kglobalacceld.log" kglobalacceld_named
+        return
+    done
+}
+
+kglobalacceld_named() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner string:org.kde.kglobalaccel >/dev/null 2>&1
 }
 
 # wm_wait_keys NAME: a window manager takes its key bindings some time after it
@@ -177,6 +198,8 @@ xvfb_stop() {
     OPENBOX_PID=""
     server_stop "$WM_PID"
     WM_PID=""
+    server_stop "$KGLOBALACCELD_PID"
+    KGLOBALACCELD_PID=""
     bus_stop
     server_stop "$XVFB_PID"
     XVFB_PID=""

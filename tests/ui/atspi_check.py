@@ -31,8 +31,14 @@ fail = functools.partial(atspi_driving.fail, CHECK)
 window = functools.partial(atspi_driving.window, CHECK)
 
 
+def role_name(node):
+    """The node's role in pyatspi's words, the same on every release: at-spi's own
+    names for a role change between releases (2.56 calls a push button "button")."""
+    return pyatspi.role.ROLE_NAMES[pyatspi.Role(int(node.getRole()))]
+
+
 def dump(node, depth=0):
-    lines = ["%s%s %r %r" % ("  " * depth, node.getRoleName(), node.name, node.description)]
+    lines = ["%s%s %r %r" % ("  " * depth, role_name(node), node.name, node.description)]
     for child in node:
         lines += dump(child, depth + 1)
     return lines
@@ -47,7 +53,7 @@ def field_texts(form):
     """Each field's text and its attribute run at 0, which must be 0 to the text's length."""
     lines = []
     for child in form[1]:
-        if child.getRoleName() == "text":
+        if child.getRole() == pyatspi.ROLE_TEXT:
             text = child.queryText()
             _, start, end = text.getAttributeRun(0, False)
             lines.append("%r = %r, run at 0: %d to %d" % (child.name, text.getText(0, -1), start, end))
@@ -60,9 +66,14 @@ def run(binary):
     def heard(event):
         descriptions.append("description of %r: %r" % (event.source.name, event.source.description))
 
+    # A message for the screen reader to say: Qt 6.8 and later send it as an announcement
+    # event; before, the program shows a notification named with it.
+    def announced(event):
+        descriptions.append("announced %r" % event.any_data)
+
     def shown(event):
         if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            descriptions.append("notification %r" % event.source.name)
+            descriptions.append("announced %r" % event.source.name)
 
     # Told of the converter's fields and captions while it opens: it is built before
     # it is shown, and a change told then may be taken for one made after.
@@ -76,6 +87,7 @@ def run(binary):
     pyatspi.Registry.registerEventListener(told_while_opening, "object:text-caret-moved", "object:text-changed",
                                            "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(announced, "object:announcement")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([binary], env=env)
     out = []

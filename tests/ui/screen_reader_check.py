@@ -24,8 +24,12 @@ Orca says meanwhile, one line each:
   nothing else      Orca says nothing in the step but the utterances it hears
 An utterance that Orca logged over several lines is one line here, its lines joined
 by a blank; the blank after a key's echo is left off.
+A line that begins with "orca>=N " or "orca<N " (several in a row must all hold)
+counts only under an Orca of such a major version: where Orca releases say a step
+differently, each way is written whole, for the releases that say it.
 """
 
+import ctypes
 import functools
 import os
 import re
@@ -47,7 +51,9 @@ ORCA = os.path.join(HERE, "orca_line_buffered.py")
 QUIET = 1.0
 
 RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*\{[^{}]*\}$", re.S)
+# The utterance, then its voice as a dictionary: flat in Orca 43, nested in Orca 48,
+# right after the quote in Orca 51.
+SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*\{.*\}$", re.S)
 CONTINUED = " " * 18
 
 
@@ -149,13 +155,36 @@ def stop(process):
             process.wait()
 
 
-def read_steps(path, values):
-    """The steps as (name, actions, hear, never, only), actions as (verb, rest)."""
+VARIANT = re.compile(r"orca(>=|<)(\d+) ")
+
+
+def orca_major():
+    """The installed Orca's major version."""
+    from orca import orca_platform
+    return int(orca_platform.version.split(".")[0])
+
+
+def for_this_orca(line, major):
+    """The line without its version conditions, or None where one does not hold."""
+    while match := VARIANT.match(line):
+        bound = int(match.group(2))
+        if (major >= bound) != (match.group(1) == ">="):
+            return None
+        line = line[match.end():]
+    return line
+
+
+def read_steps(path, values, major):
+    """The steps as (name, actions, hear, never, only), actions as (verb, rest), as
+    Orca of that major version says them."""
     steps = []
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
+                continue
+            line = for_this_orca(line, major)
+            if line is None:
                 continue
             verb, _, rest = line.partition(" ")
             rest = atspi_driving.fill(rest, values, CHECK)
@@ -176,6 +205,64 @@ def read_steps(path, values):
     return steps
 
 
+# xdotool's names of the modifiers.
+MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+
+
+@functools.cache
+def keyboard():
+    """libX11 and XTest on the display, for the keyboard's map and its keys."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtest = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        fail("cannot open the display %r" % os.environ.get("DISPLAY"))
+    return x11, xtest, display
+
+
+def keycode(name):
+    """The keycode whose first level is the key of that name."""
+    x11, _, display = keyboard()
+    keysym = x11.XStringToKeysym(MODIFIERS.get(name, name).encode())
+    if not keysym:
+        fail("no key named %r" % name)
+    low, high = ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    for code in range(low.value, high.value + 1):
+        if x11.XkbKeycodeToKeysym(display, code, 0, 0) == keysym:
+            return code
+    fail("no key has %r on its first level" % name)
+
+
+def press(keys):
+    """Presses each key ("ctrl+a", "KP_Divide") with XTest, held some 75 ms as a hand
+    holds it: a release a few ms after the press reaches the registry while Orca's
+    left-click command waits on it, and both stall up to 3 s. By the
+    key's own keycode, with no modifier but those named: xdotool reaches a keypad or
+    function key through its Ctrl+Alt level on newer keyboard maps, holding Alt, and
+    Orca hears Alt+KP_Divide for KP_Divide."""
+    x11, xtest, display = keyboard()
+    for key in keys:
+        codes = [keycode(name) for name in key.split("+")]
+        # Each press and release 75 ms after the one before, releases in the order of the
+        # presses, as xdotool's --delay 150 sends them: a key of a chord that comes with
+        # its modifier in one go is lost while the registry holds the modifier.
+        for down in (True, False):
+            for code in codes:
+                xtest.XTestFakeKeyEvent(display, code, down, 0)
+                x11.XFlush(display)
+                time.sleep(0.075)
+
+
 def act(verb, rest, binary, programs, work):
     if verb == "start":
         with open(os.path.join(work, "program.out"), "w", encoding="utf-8") as out:
@@ -189,9 +276,7 @@ def act(verb, rest, binary, programs, work):
             fail("no window named %r" % title)
         xdotool("mousemove", "--window", found.stdout.split()[0], x, y, "click", "1")
     elif verb == "key":
-        # Each key held some 75 ms, as a hand holds it: a release a few ms after the press
-        # reaches the registry while Orca's left-click command waits on it: both stall up to 3 s.
-        xdotool("key", "--delay", "150", *rest.split())
+        press(rest.split())
     elif verb == "type":
         xdotool("type", "--delay", "150", rest)
 
@@ -241,19 +326,20 @@ def main():
     if len(arguments) < 2:
         fail(usage)
     binary, steps_file = os.path.abspath(arguments[0]), arguments[1]
-    steps = read_steps(steps_file, placeholders(arguments[2:], usage, CHECK))
-    if not steps:
-        fail("no steps in %s" % steps_file)
     for tool in ("/usr/bin/orca", "speech-dispatcher"):
         if not shutil.which(tool):
             skip("%s is not installed" % tool)
+    major = orca_major()
+    steps = read_steps(steps_file, placeholders(arguments[2:], usage, CHECK), major)
+    if not steps:
+        fail("no steps in %s" % steps_file)
     with tempfile.TemporaryDirectory() as work:
         failures = run(binary, steps, work)
         if keep_log:
             shutil.copyfile(os.path.join(work, "orca.log"), keep_log)
     if failures:
         fail("%d of %d steps differ from %s" % (failures, len(steps), steps_file))
-    print("screen_reader_check: %d steps as expected" % len(steps))
+    print("screen_reader_check: %d steps as expected of Orca %d" % (len(steps), major))
 
 
 if __name__ == "__main__":
