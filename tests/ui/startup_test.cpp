@@ -106,7 +106,7 @@ private slots:
     void titleShownFollowsTheFirstFrame();
     void startShowsTheTitleOncePerRun();
     void clickClosesTheTitleBeforeTheConverterShows();
-    void titleLeavesBetweenAnsweredUpdates();
+    void titleLeavesBetweenAnsweredUpdatesOnWayland();
     void titleClosedOnItsWayOutStillOpensTheConverter();
     void closingTheConverterFinishes();
     void closingTheTitleFinishesWithoutTheConverter();
@@ -207,10 +207,11 @@ void StartupTest::clickClosesTheTitleBeforeTheConverterShows()
     QCOMPARE(finished.count(), 0);
 }
 
-// Qt's Wayland client hands frames back on a thread of its own: the title is hidden
-// only when Qt answers an update with no frame in flight, and freed only after Qt
-// has answered one more, which it does under that thread's lock.
-void StartupTest::titleLeavesBetweenAnsweredUpdates()
+// Qt's Wayland client hands frames back on a thread of its own: there the title is
+// hidden only when Qt answers an update with no frame in flight, and freed only after
+// Qt has answered one more, which it does under that thread's lock; elsewhere it goes
+// at once.
+void StartupTest::titleLeavesBetweenAnsweredUpdatesOnWayland()
 {
     m_startup->start();
     TradeMark *title = m_startup->titleWindow();
@@ -221,9 +222,11 @@ void StartupTest::titleLeavesBetweenAnsweredUpdates()
     QTRY_VERIFY(m_startup->converterWindow());
     QVERIFY(QTest::qWaitForWindowExposed(m_startup->converterWindow()));
     qApp->removeEventFilter(&log);
-    QCOMPARE(log.steps, (QStringList{QStringLiteral("update while shown"), QStringLiteral("hidden"),
-                                     QStringLiteral("update while hidden"), QStringLiteral("freed"),
-                                     QStringLiteral("converter shown")}));
+    const QStringList wayland{QStringLiteral("update while shown"), QStringLiteral("hidden"),
+                              QStringLiteral("update while hidden"), QStringLiteral("freed"),
+                              QStringLiteral("converter shown")};
+    const QStringList elsewhere{QStringLiteral("hidden"), QStringLiteral("freed"), QStringLiteral("converter shown")};
+    QCOMPARE(log.steps, QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? wayland : elsewhere);
 }
 
 // The close box or Alt+F4 between the click and the title's going: the click holds.

@@ -71,7 +71,7 @@ bool Startup::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (event->type() == QEvent::Expose && !m_leavingTitleHidden && !static_cast<QWindow *>(watched)->isExposed())
-            leavingTitleWithheld();
+            leaveTitleAtOnce();
         return false;
     }
     if (event->type() == QEvent::Expose && m_title && watched == m_title->windowHandle()
@@ -98,11 +98,10 @@ void Startup::titleFirstFrame()
 }
 
 // Qt's Wayland client hands each frame back to its window on a thread of its own,
-// with no lock against the window's hiding or freeing. So the title is hidden only
-// once Qt has answered an update request with no frame of it in flight, and freed
-// only once Qt has answered another after that, which it does under the lock that
-// the thread holds while it hands a frame back. On other platforms each answer
-// costs a few milliseconds at most.
+// with no lock against the window's hiding or freeing. So there the title is hidden
+// only once Qt has answered an update request with no frame of it in flight, and
+// freed only once Qt has answered another after that, which it does under the lock
+// that the thread holds while it hands a frame back. Elsewhere it goes at once.
 void Startup::trademarkContinue()
 {
     if (!m_title)
@@ -113,8 +112,8 @@ void Startup::trademarkContinue()
     // Also when it is closed on its way out, and freed by that.
     connect(m_leavingTitle, &QObject::destroyed, this, &Startup::openConverter, Qt::QueuedConnection);
     QWindow *window = m_leavingTitle->windowHandle();
-    if (!window->isExposed()) {
-        leavingTitleWithheld();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window->isExposed()) {
+        leaveTitleAtOnce();
         return;
     }
     window->installEventFilter(this);
@@ -132,10 +131,10 @@ void Startup::leavingTitleAnswered()
     m_leavingTitle->windowHandle()->requestUpdate();
 }
 
-// Qt holds a window unexposed once the compositor has kept a frame back for a while
-// (its screen off, the window out of sight), and answers no update until the frame
-// comes, which may be never: the title goes at once, as any closed window does.
-void Startup::leavingTitleWithheld()
+// Also where Qt holds the window unexposed, once the compositor has kept a frame
+// back for a while (its screen off, the window out of sight): Qt answers no update
+// until the frame comes, which may be never, so the title goes as any closed window does.
+void Startup::leaveTitleAtOnce()
 {
     m_leavingTitleHidden = true;
     m_leavingTitle->hide();

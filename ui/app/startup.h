@@ -43,7 +43,7 @@ private:
     void titleFirstFrame();
     void trademarkContinue();
     void leavingTitleAnswered();
-    void leavingTitleWithheld();
+    void leaveTitleAtOnce();
     void leavingTitleGone();
     void openConverter();
     void trademarkDestroyed();
