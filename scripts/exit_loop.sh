@@ -2,24 +2,37 @@
 # SPDX-FileCopyrightText: The Radixel developers
 # SPDX-License-Identifier: MIT
 #
-# Ends the program RUNS times on weston's headless backend, each of the three
+# Ends the program RUNS times on one Wayland compositor, COMPOSITOR: weston's
+# headless backend (the default) or mutter's nested one on an Xvfb, each of the three
 # ways in turn (the Exit command, closing the converter window, closing the title
 # window), through the program's RADIXEL_TEST_END hook. Every run must end by
 # itself with status 0 and nothing on stderr, within LIMIT_MS of its start, which
 # bounds the time from the last window's going to the end of the process.
-# Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL]
+# Usage: exit_loop.sh RADIXEL [RUNS] [LIMIT_MS] [PARALLEL] [weston|mutter]
 set -eu
-radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4}
+radixel=$1 runs=${2:-100} limit_ms=${3:-1000} parallel=${4:-4} compositor=${5:-weston}
 if [ "$runs" -le 0 ] || [ "$parallel" -le 0 ]; then
     echo "exit_loop: no runs" >&2
     exit 2
 fi
+case $compositor in
+    weston | mutter) ;;
+    *)
+        echo "exit_loop: no compositor $compositor" >&2
+        exit 2
+        ;;
+esac
 # shellcheck source=scripts/lib/display_servers.sh
 . "$(dirname "$0")/lib/display_servers.sh"
 work=$(mktemp -d)
-trap 'weston_stop; rm -rf "$work"' EXIT
+trap 'weston_stop; xvfb_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-weston_start 1280 1024
+if [ "$compositor" = weston ]; then
+    weston_start 1280 1024
+else
+    xvfb_start
+    mutter_wayland_start 1280 1024
+fi
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -68,6 +81,6 @@ while [ "$i" -lt "$runs" ]; do
     fi
     i=$((i + 1))
 done
-echo "exit_loop: $((runs - failures)) of $runs runs ended within $limit_ms ms," \
+echo "exit_loop: $((runs - failures)) of $runs runs ended within $limit_ms ms on $compositor," \
     "$parallel at a time (mean $((total / runs)) ms, slowest $slowest ms, start to end)"
 [ "$failures" -eq 0 ]

@@ -11,7 +11,6 @@
 set -u
 radixel=$1 source=$2 runs=${3:-2} parallel=${4:-2}
 . "$source/scripts/lib/display_servers.sh"
-. "$source/tests/ui/wait_end.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,20 +19,25 @@ lose_compositor() {
     verdict=$work/verdict.$1 out=$work/out.$1 err=$work/err.$1
     weston_start 1024 768 || { echo "FAIL run $1: weston did not start" >"$verdict"; return; }
     socket=$WAYLAND_DISPLAY
-    QT_QPA_PLATFORM=wayland "$radixel" >"$out" 2>"$err" &
-    pid=$!
-    # The title window has a buffer to draw its first frame in: Qt's shared memory.
+    # Stopped if it has not ended ten seconds after its start (status 124, or 137 if
+    # it outlives the stop by a second).
+    QT_QPA_PLATFORM=wayland timeout -k 1 10 "$radixel" >"$out" 2>"$err" &
+    guard=$!
+    # The title window has a buffer to draw its first frame in: Qt's shared memory,
+    # in the map of the program, the guard's one child.
     tries=0
-    until grep -q 'memfd:wayland-shm' "/proc/$pid/maps" 2>/dev/null; do
+    pid=""
+    until [ -n "$pid" ] && grep -q 'memfd:wayland-shm' "/proc/$pid/maps" 2>/dev/null; do
+        [ -n "$pid" ] || read -r pid <"/proc/$guard/task/$guard/children" 2>/dev/null || true
         tries=$((tries + 1))
-        if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
+        if [ "$tries" -gt 200 ] || ! kill -0 "$guard" 2>/dev/null; then break; fi
         sleep 0.05
     done
     shown=shown
     [ "$tries" -le 200 ] || shown="not shown"
     kill -KILL "$WESTON_PID"
-    wait_end "$pid"
-    status=$STATUS
+    status=0
+    wait "$guard" || status=$?
     weston_stop
     wanted="radixel: lost the connection to the Wayland compositor \"$socket\""
     if [ "$shown" = shown ] && [ "$status" -eq 1 ] && [ ! -s "$out" ] && [ "$(cat "$err")" = "$wanted" ]; then

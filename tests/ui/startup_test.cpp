@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -54,6 +56,42 @@ public:
     bool titleExistedAtShow = false;
 };
 
+// Writes down, from its creation on, what the title window meets on its way out
+// and when the converter window shows; a step met again in a row is written once.
+class LeavingLog : public QObject
+{
+public:
+    explicit LeavingLog(TradeMark *title) : m_title(title), m_window(title->windowHandle())
+    {
+        qApp->installEventFilter(this);
+        connect(title, &QObject::destroyed, this, [this] { note(QStringLiteral("freed")); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest)
+            note(m_title && m_title->isVisible() ? QStringLiteral("update while shown")
+                                                 : QStringLiteral("update while hidden"));
+        else if (watched == m_title && event->type() == QEvent::Hide)
+            note(QStringLiteral("hidden"));
+        else if (qobject_cast<Form1 *>(watched) && event->type() == QEvent::Show)
+            note(QStringLiteral("converter shown"));
+        return false;
+    }
+
+    QStringList steps;
+
+private:
+    void note(const QString &step)
+    {
+        if (steps.isEmpty() || steps.last() != step)
+            steps.append(step);
+    }
+
+    QPointer<TradeMark> m_title;
+    QPointer<QWindow> m_window;
+};
+
 } // namespace
 
 class StartupTest : public QObject
@@ -68,6 +106,8 @@ private slots:
     void titleShownFollowsTheFirstFrame();
     void startShowsTheTitleOncePerRun();
     void clickClosesTheTitleBeforeTheConverterShows();
+    void titleLeavesBetweenAnsweredUpdatesOnWayland();
+    void titleClosedOnItsWayOutStillOpensTheConverter();
     void closingTheConverterFinishes();
     void closingTheTitleFinishesWithoutTheConverter();
     void keysInTheTitleWindowDoNothing_data();
@@ -164,6 +204,45 @@ void StartupTest::clickClosesTheTitleBeforeTheConverterShows()
     QCOMPARE(VisibleWindows(), QWidgetList{converter});
     QCOMPARE(converter->windowModality(), Qt::ApplicationModal);
     QVERIFY(converter->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(finished.count(), 0);
+}
+
+// Qt's Wayland client hands frames back on a thread of its own: there the title is
+// hidden only when Qt answers an update with no frame in flight, and freed only after
+// Qt has answered one more, which it does under that thread's lock; elsewhere it goes
+// at once.
+void StartupTest::titleLeavesBetweenAnsweredUpdatesOnWayland()
+{
+    m_startup->start();
+    TradeMark *title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    LeavingLog log(title);
+
+    click(title);
+    QTRY_VERIFY(m_startup->converterWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(m_startup->converterWindow()));
+    qApp->removeEventFilter(&log);
+    const QStringList wayland{QStringLiteral("update while shown"), QStringLiteral("hidden"),
+                              QStringLiteral("update while hidden"), QStringLiteral("freed"),
+                              QStringLiteral("converter shown")};
+    const QStringList elsewhere{QStringLiteral("hidden"), QStringLiteral("freed"), QStringLiteral("converter shown")};
+    QCOMPARE(log.steps, QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? wayland : elsewhere);
+}
+
+// The close box or Alt+F4 between the click and the title's going: the click holds.
+void StartupTest::titleClosedOnItsWayOutStillOpensTheConverter()
+{
+    QSignalSpy finished(m_startup.get(), &Startup::finished);
+    m_startup->start();
+    QPointer<TradeMark> title = m_startup->titleWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+
+    click(title);
+    QVERIFY(title->close());
+    QTRY_VERIFY(m_startup->converterWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(m_startup->converterWindow()));
+    QVERIFY(!title);
+    QCOMPARE(VisibleWindows(), QWidgetList{m_startup->converterWindow()});
     QCOMPARE(finished.count(), 0);
 }
 

@@ -30,6 +30,7 @@ Startup::Startup(QObject *parent) : QObject(parent) {}
 Startup::~Startup()
 {
     delete m_title;
+    delete m_leavingTitle;
     delete m_converter;
 }
 
@@ -62,7 +63,19 @@ void Startup::start()
 
 bool Startup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+    if (m_leavingTitle && watched == m_leavingTitle->windowHandle()) {
+        if (event->type() == QEvent::UpdateRequest) {
+            // At once: a paint before the next turn could send a frame off again.
+            leavingTitleAnswered();
+            // Nothing more is drawn in a window on its way out.
+            return true;
+        }
+        if (event->type() == QEvent::Expose && !m_leavingTitleHidden && !static_cast<QWindow *>(watched)->isExposed())
+            leaveTitleAtOnce();
+        return false;
+    }
+    if (event->type() == QEvent::Expose && m_title && watched == m_title->windowHandle()
+        && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &Startup::titleFirstFrame, Qt::QueuedConnection);
     }
@@ -84,15 +97,58 @@ void Startup::titleFirstFrame()
     QTimer::singleShot(kFontWarmUpDelay, this, [] { Form1::loadFonts(); });
 }
 
+// Qt's Wayland client hands each frame back to its window on a thread of its own,
+// with no lock against the window's hiding or freeing. So there the title is hidden
+// only once Qt has answered an update request with no frame of it in flight, and
+// freed only once Qt has answered another after that, which it does under the lock
+// that the thread holds while it hands a frame back. Elsewhere it goes at once.
 void Startup::trademarkContinue()
 {
     if (!m_title)
         return;
-    TradeMark *title = m_title;
-    disconnect(title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
-    title->close();
-    delete title;
+    m_leavingTitle = m_title;
+    m_title = nullptr;
+    disconnect(m_leavingTitle, &QObject::destroyed, this, &Startup::trademarkDestroyed);
+    // Also when it is closed on its way out, and freed by that.
+    connect(m_leavingTitle, &QObject::destroyed, this, &Startup::openConverter, Qt::QueuedConnection);
+    QWindow *window = m_leavingTitle->windowHandle();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window->isExposed()) {
+        leaveTitleAtOnce();
+        return;
+    }
+    window->installEventFilter(this);
+    window->requestUpdate();
+}
 
+void Startup::leavingTitleAnswered()
+{
+    if (m_leavingTitleHidden) {
+        leavingTitleGone();
+        return;
+    }
+    m_leavingTitleHidden = true;
+    m_leavingTitle->hide();
+    m_leavingTitle->windowHandle()->requestUpdate();
+}
+
+// Also where Qt holds the window unexposed, once the compositor has kept a frame
+// back for a while (its screen off, the window out of sight): Qt answers no update
+// until the frame comes, which may be never, so the title goes as any closed window does.
+void Startup::leaveTitleAtOnce()
+{
+    m_leavingTitleHidden = true;
+    m_leavingTitle->hide();
+    leavingTitleGone();
+}
+
+void Startup::leavingTitleGone()
+{
+    // Outside any event of the title's window, which goes with it.
+    QTimer::singleShot(0, m_leavingTitle, [this] { delete m_leavingTitle; });
+}
+
+void Startup::openConverter()
+{
     m_converter = new Form1;
     m_converter->setAttribute(Qt::WA_DeleteOnClose);
     m_converter->setWindowModality(Qt::ApplicationModal);

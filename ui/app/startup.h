@@ -42,11 +42,18 @@ protected:
 private:
     void titleFirstFrame();
     void trademarkContinue();
+    void leavingTitleAnswered();
+    void leaveTitleAtOnce();
+    void leavingTitleGone();
+    void openConverter();
     void trademarkDestroyed();
     void form1Destroyed();
     void finish();
 
     QPointer<TradeMark> m_title;
+    // The title after its click, until it is freed and the converter opens.
+    QPointer<TradeMark> m_leavingTitle;
+    bool m_leavingTitleHidden = false;
     QPointer<Form1> m_converter;
     bool m_started = false;
     bool m_finished = false;
