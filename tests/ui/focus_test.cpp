@@ -128,7 +128,8 @@ void FocusTest::altF4ClosesTheTitleAndEndsTheProgram()
     QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
     QVERIFY(finished.wait(5000));
-    QVERIFY(!m_startup->titleWindow());
+    // On Wayland the title goes with the process, never hidden before it ends.
+    QCOMPARE(m_startup->titleWindow() != nullptr, radixel::OnWayland());
     QVERIFY(!m_startup->converterWindow());
 }
 

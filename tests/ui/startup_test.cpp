@@ -174,6 +174,14 @@ void StartupTest::startShowsTheTitleOncePerRun()
     QCOMPARE(m_startup->titleWindow(), first.data());
     QCOMPARE(VisibleWindows(), QWidgetList{first.data()});
 
+    if (radixel::OnWayland()) {
+        // There the window that ends the program goes with the process.
+        QVERIFY(!first->close());
+        QTRY_COMPARE(finished.count(), 1);
+        m_startup->start();
+        QCOMPARE(VisibleWindows(), QWidgetList{first.data()});
+        return;
+    }
     first->close();
     QTRY_VERIFY(!first);
     m_startup->start();
@@ -226,7 +234,7 @@ void StartupTest::titleLeavesBetweenAnsweredUpdatesOnWayland()
                               QStringLiteral("update while hidden"), QStringLiteral("freed"),
                               QStringLiteral("converter shown")};
     const QStringList elsewhere{QStringLiteral("hidden"), QStringLiteral("freed"), QStringLiteral("converter shown")};
-    QCOMPARE(log.steps, QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? wayland : elsewhere);
+    QCOMPARE(log.steps, radixel::OnWayland() ? wayland : elsewhere);
 }
 
 // The close box or Alt+F4 between the click and the title's going: the click holds.
@@ -255,6 +263,16 @@ void StartupTest::closingTheConverterFinishes()
     QPointer<Form1> converter = m_startup->converterWindow();
     QVERIFY(QTest::qWaitForWindowExposed(converter));
 
+    if (radixel::OnWayland()) {
+        // Neither hidden nor freed, which would race Qt's frame thread: the program
+        // ends with the window still shown, and the compositor takes it away.
+        QVERIFY(!converter->close());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(VisibleWindows(), QWidgetList{converter.data()});
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 1);
+        return;
+    }
     converter->close();
     QTRY_VERIFY(!converter);
     QCOMPARE(finished.count(), 1);
@@ -271,6 +289,16 @@ void StartupTest::closingTheTitleFinishesWithoutTheConverter()
     QVERIFY(QTest::qWaitForWindowExposed(title));
 
     // The close box and Alt+F4 both send the window a close request.
+    if (radixel::OnWayland()) {
+        QVERIFY(!title->close());
+        QCOMPARE(finished.count(), 1);
+        QTest::qWait(20);
+        QVERIFY(!m_startup->converterWindow());
+        QCOMPARE(VisibleWindows(), QWidgetList{title.data()});
+        QCOMPARE(WindowsOf<Form1>(), 0);
+        QCOMPARE(finished.count(), 1);
+        return;
+    }
     QVERIFY(title->close());
     QTRY_VERIFY(!title);
     QCOMPARE(finished.count(), 1);

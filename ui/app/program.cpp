@@ -203,7 +203,7 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext &context, cons
 // WAYLAND_DISPLAY or Wayland's default socket on Wayland.
 std::string LostDisplayLine()
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (OnWayland()) {
         const std::string socket = EnvironmentValue("WAYLAND_DISPLAY");
         return "lost the connection to the Wayland compositor \"" + (socket.empty() ? "wayland-0" : socket)
                + "\"";
@@ -261,11 +261,10 @@ int RunApplication(int &argc, char **argv)
     // Qt 6.4's Wayland client can hang for ever while the application object goes:
     // the display's destructor waits for its event thread, which may be waiting in
     // wl_display_read_events for a read that never comes. Once the loop has
-    // returned and the windows are gone nothing is left to do or to save, so the
-    // process ends here; the compositor drops what the connection held.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        delete startup.titleWindow();
-        delete startup.converterWindow();
+    // returned nothing is left to do or to save, so the process ends here, its
+    // windows neither hidden nor freed (either races Qt's frame thread); the
+    // compositor drops what the connection held.
+    if (OnWayland()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

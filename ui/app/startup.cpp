@@ -56,6 +56,11 @@ void Startup::start()
     connect(m_title, &QObject::destroyed, this, &Startup::trademarkDestroyed);
     // Queued: the title window is deleted here, never inside its own click handler.
     connect(m_title, &TradeMark::continueRequested, this, &Startup::trademarkContinue, Qt::QueuedConnection);
+    if (OnWayland()) {
+        m_title->installEventFilter(this);
+        // Once clicked, a close of the title only hastens its going to the converter.
+        connect(m_title, &TradeMark::continueRequested, this, [this] { m_title->removeEventFilter(this); });
+    }
     m_title->show();
     // The first expose paints and shows the first frame before the event loop goes on.
     m_title->windowHandle()->installEventFilter(this);
@@ -63,6 +68,15 @@ void Startup::start()
 
 bool Startup::eventFilter(QObject *watched, QEvent *event)
 {
+    // On Wayland, where only the title and the converter are watched for it: a window
+    // whose closing ends the program is not hidden, since hiding it races Qt's frame
+    // thread; it goes with the process, and the compositor takes it away then.
+    if (event->type() == QEvent::Close && watched->isWidgetType()
+        && (watched == m_title.data() || watched == m_converter.data())) {
+        event->ignore();
+        finish();
+        return true;
+    }
     if (m_leavingTitle && watched == m_leavingTitle->windowHandle()) {
         if (event->type() == QEvent::UpdateRequest) {
             // At once: a paint before the next turn could send a frame off again.
@@ -112,7 +126,7 @@ void Startup::trademarkContinue()
     // Also when it is closed on its way out, and freed by that.
     connect(m_leavingTitle, &QObject::destroyed, this, &Startup::openConverter, Qt::QueuedConnection);
     QWindow *window = m_leavingTitle->windowHandle();
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window->isExposed()) {
+    if (!OnWayland() || !window->isExposed()) {
         leaveTitleAtOnce();
         return;
     }
@@ -153,6 +167,8 @@ void Startup::openConverter()
     m_converter->setAttribute(Qt::WA_DeleteOnClose);
     m_converter->setWindowModality(Qt::ApplicationModal);
     connect(m_converter, &QObject::destroyed, this, &Startup::form1Destroyed);
+    if (OnWayland())
+        m_converter->installEventFilter(this);
     m_converter->show();
 }
 
@@ -165,6 +181,11 @@ void Startup::trademarkDestroyed()
 void Startup::form1Destroyed()
 {
     finish();
+}
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void Startup::finish()

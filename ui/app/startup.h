@@ -9,6 +9,9 @@
 namespace radixel {
 
 class Form1;
+
+// Whether the program runs on Qt's Wayland platform.
+bool OnWayland();
 class TradeMark;
 
 // The program's start-up: the title window first, the converter window after
