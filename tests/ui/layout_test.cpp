@@ -60,15 +60,13 @@ bool PlacesWindows()
 
 // The frame round the window: on X11 the one the window manager reports, since Qt's
 // frame geometry can still hold what Qt saw before the window manager framed a
-// window mapped at its final size; elsewhere Qt's own.
+// window mapped at its final size; elsewhere the platform window's own, which a
+// widget's frame geometry takes up only at its next move or resize (Qt 6.11 on Wayland).
 QMargins FrameMargins(const QWidget *window)
 {
     if (const std::optional<QMargins> reported = radixel::ReportedFrame(window))
         return *reported;
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 QRect FrameGeometry(const QWidget *window)

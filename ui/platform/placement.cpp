@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -28,12 +29,12 @@ QScreen *ScreenOf(const QWidget *widget)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// The toolkit's frame round the window: its platform window's, which the widget's
+// frame geometry takes up only at its next move or resize (Qt 6.11 on Wayland).
 QMargins FrameMargins(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 // The window's menu bar and the controls that its client area has to hold.
@@ -111,7 +112,11 @@ public:
             }
             return false;
         }
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        // Qt 6.11's Wayland decoration has its margins only after the show, before
+        // the first frame, with no move or resize to tell of them: the update before
+        // that frame does.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize
+            || event->type() == QEvent::UpdateRequest) {
             const QMargins frame = FrameMargins(m_window);
             if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
                 apply(frame);
