@@ -254,7 +254,9 @@ int RunApplication(int &argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Startup startup;
-    QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit, not quit: quit asks every window to close first, which on Wayland the
+    // last windows refuse (they go with the process).
+    QObject::connect(&startup, &Startup::finished, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     ArmExitHook(startup);
     startup.start();
     const int status = app.exec();
