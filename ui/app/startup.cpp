@@ -63,7 +63,8 @@ void Startup::start()
     }
     m_title->show();
     // The first expose paints and shows the first frame before the event loop goes on.
-    m_title->windowHandle()->installEventFilter(this);
+    m_titleWindow = m_title->windowHandle();
+    m_titleWindow->installEventFilter(this);
 }
 
 bool Startup::eventFilter(QObject *watched, QEvent *event)
@@ -77,7 +78,7 @@ bool Startup::eventFilter(QObject *watched, QEvent *event)
         finish();
         return true;
     }
-    if (m_leavingTitle && watched == m_leavingTitle->windowHandle()) {
+    if (m_leavingTitleWindow && watched == m_leavingTitleWindow) {
         if (event->type() == QEvent::UpdateRequest) {
             // At once: a paint before the next turn could send a frame off again.
             leavingTitleAnswered();
@@ -88,7 +89,7 @@ bool Startup::eventFilter(QObject *watched, QEvent *event)
             leaveTitleAtOnce();
         return false;
     }
-    if (event->type() == QEvent::Expose && m_title && watched == m_title->windowHandle()
+    if (event->type() == QEvent::Expose && m_titleWindow && watched == m_titleWindow
         && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &Startup::titleFirstFrame, Qt::QueuedConnection);
@@ -126,6 +127,7 @@ void Startup::trademarkContinue()
     // Also when it is closed on its way out, and freed by that.
     connect(m_leavingTitle, &QObject::destroyed, this, &Startup::openConverter, Qt::QueuedConnection);
     QWindow *window = m_leavingTitle->windowHandle();
+    m_leavingTitleWindow = window;
     if (!OnWayland() || !window->isExposed()) {
         leaveTitleAtOnce();
         return;

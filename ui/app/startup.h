@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWindow>
 
 namespace radixel {
 
@@ -54,8 +55,13 @@ private:
     void finish();
 
     QPointer<TradeMark> m_title;
+    // The title's window until its first frame, compared as m_leavingTitleWindow is.
+    QPointer<QWindow> m_titleWindow;
     // The title after its click, until it is freed and the converter opens.
     QPointer<TradeMark> m_leavingTitle;
+    // Its window, which the event filter compares with what it watches: never through
+    // the title itself, which may be half destroyed when its window's last events come.
+    QPointer<QWindow> m_leavingTitleWindow;
     bool m_leavingTitleHidden = false;
     QPointer<Form1> m_converter;
     bool m_started = false;
