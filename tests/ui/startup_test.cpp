@@ -61,7 +61,7 @@ public:
 class LeavingLog : public QObject
 {
 public:
-    explicit LeavingLog(TradeMark *title) : m_title(title), m_window(title->windowHandle())
+    explicit LeavingLog(TradeMark *title) : m_title(title), m_titleObject(title), m_window(title->windowHandle())
     {
         qApp->installEventFilter(this);
         connect(title, &QObject::destroyed, this, [this] { note(QStringLiteral("freed")); });
@@ -72,7 +72,7 @@ public:
         if (watched == m_window && event->type() == QEvent::UpdateRequest)
             note(m_title && m_title->isVisible() ? QStringLiteral("update while shown")
                                                  : QStringLiteral("update while hidden"));
-        else if (watched == m_title && event->type() == QEvent::Hide)
+        else if (event->type() == QEvent::Hide && watched == m_titleObject)
             note(QStringLiteral("hidden"));
         else if (qobject_cast<Form1 *>(watched) && event->type() == QEvent::Show)
             note(QStringLiteral("converter shown"));
@@ -89,6 +89,9 @@ private:
     }
 
     QPointer<TradeMark> m_title;
+    // Compared with what the filter watches: through m_title that would cast a title
+    // half destroyed, whose children's last events still come.
+    QPointer<QObject> m_titleObject;
     QPointer<QWindow> m_window;
 };
 
