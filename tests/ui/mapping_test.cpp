@@ -201,11 +201,18 @@ enum class Window { Title, Converter, Help, About };
 
 // Where a window ends up on a 1280 x 1024 screen: its client area, and the frame
 // that the window manager puts round it (left, top, right, bottom).
+// Each release's window managers draw frames of their own themes: a window's row
+// lists every frame seen, and the window must end at one of them.
 struct Final {
+    QString windowManager;
     QRect client;
     QMargins frame;
+    // mutter 48 answers a request for the frame with one other than it gives, so its
+    // first window, the title, is resized once after its map, as under a window
+    // manager that answers none.
+    bool answerDiffers = false;
 };
-using Finals = QMap<QString, Final>;
+using Finals = QList<Final>;
 
 } // namespace
 
@@ -241,34 +248,52 @@ void MappingTest::mappedAtItsFinalSize_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<Finals>("finals");
-    // Each frame's outer size is the design's, the client area grown where its controls need it.
+    // Each frame's outer size is the design's, the client area grown where its controls
+    // need it: Debian 12's openbox, mutter 43 and kwin 5.27 (Breeze), Debian 13's mutter
+    // 48 and kwin 6.3, testing's kwin 6.7.
+    const QString openbox = QStringLiteral("Openbox"), mutter = QStringLiteral("Mutter"), kwin = QStringLiteral("KWin");
     QTest::newRow("title") << Window::Title
-                           << Finals{{QStringLiteral("Openbox"), {QRect(309, 300, 661, 439), QMargins(1, 20, 1, 5)}},
-                                     {QStringLiteral("Mutter"), {QRect(308, 317, 663, 427), QMargins(0, 37, 0, 0)}},
-                                     {QStringLiteral("KWin"), {QRect(308, 321, 663, 423), QMargins(0, 41, 0, 0)}}};
-    QTest::newRow("converter")
-        << Window::Converter
-        << Finals{{QStringLiteral("Openbox"), {QRect(352, 408, 577, 224), QMargins(1, 20, 1, 5)}},
-                  {QStringLiteral("Mutter"), {QRect(352, 419, 577, 224), QMargins(0, 37, 0, 0)}},
-                  {QStringLiteral("KWin"), {QRect(352, 421, 577, 224), QMargins(0, 41, 0, 0)}}};
+                           << Finals{{openbox, QRect(309, 300, 661, 439), QMargins(1, 20, 1, 5)},
+                                     {mutter, QRect(308, 317, 663, 427), QMargins(0, 37, 0, 0)},
+                                     {mutter, QRect(308, 319, 663, 425), QMargins(0, 39, 0, 0), true},
+                                     {kwin, QRect(308, 321, 663, 423), QMargins(0, 41, 0, 0)},
+                                     {kwin, QRect(309, 316, 661, 427), QMargins(1, 36, 1, 1)},
+                                     {kwin, QRect(308, 316, 663, 428), QMargins(0, 36, 0, 0)}};
+    QTest::newRow("converter") << Window::Converter
+                               << Finals{{openbox, QRect(352, 408, 577, 224), QMargins(1, 20, 1, 5)},
+                                         {mutter, QRect(352, 419, 577, 224), QMargins(0, 37, 0, 0)},
+                                         {mutter, QRect(352, 420, 577, 224), QMargins(0, 39, 0, 0)},
+                                         {kwin, QRect(352, 421, 577, 224), QMargins(0, 41, 0, 0)},
+                                         {kwin, QRect(352, 418, 577, 224), QMargins(1, 36, 1, 1)},
+                                         {kwin, QRect(352, 418, 577, 224), QMargins(0, 36, 0, 0)}};
     QTest::newRow("help") << Window::Help
-                          << Finals{{QStringLiteral("Openbox"), {QRect(77, 140, 529, 324), QMargins(1, 20, 1, 5)}},
-                                    {QStringLiteral("Mutter"), {QRect(76, 157, 530, 324), QMargins(0, 37, 0, 0)}},
-                                    {QStringLiteral("KWin"), {QRect(76, 161, 530, 324), QMargins(0, 41, 0, 0)}}};
+                          << Finals{{openbox, QRect(77, 140, 529, 324), QMargins(1, 20, 1, 5)},
+                                    {mutter, QRect(76, 157, 530, 324), QMargins(0, 37, 0, 0)},
+                                    {mutter, QRect(76, 159, 530, 324), QMargins(0, 39, 0, 0)},
+                                    {kwin, QRect(76, 161, 530, 324), QMargins(0, 41, 0, 0)},
+                                    {kwin, QRect(77, 156, 529, 324), QMargins(1, 36, 1, 1)},
+                                    {kwin, QRect(76, 156, 530, 324), QMargins(0, 36, 0, 0)}};
     // A fixed size: openbox leaves out the frame's bottom grip.
     QTest::newRow("about") << Window::About
-                           << Finals{{QStringLiteral("Openbox"), {QRect(417, 400, 446, 242), QMargins(1, 20, 1, 1)}},
-                                     {QStringLiteral("Mutter"), {QRect(416, 409, 448, 242), QMargins(0, 37, 0, 0)}},
-                                     {QStringLiteral("KWin"), {QRect(416, 411, 448, 242), QMargins(0, 41, 0, 0)}}};
+                           << Finals{{openbox, QRect(417, 400, 446, 242), QMargins(1, 20, 1, 1)},
+                                     {mutter, QRect(416, 409, 448, 242), QMargins(0, 37, 0, 0)},
+                                     {mutter, QRect(416, 410, 448, 242), QMargins(0, 39, 0, 0)},
+                                     {kwin, QRect(416, 411, 448, 242), QMargins(0, 41, 0, 0)},
+                                     {kwin, QRect(417, 408, 446, 242), QMargins(1, 36, 1, 1)},
+                                     {kwin, QRect(416, 409, 448, 242), QMargins(0, 36, 0, 0)}};
 }
 
 void MappingTest::mappedAtItsFinalSize()
 {
     QFETCH(Window, window);
     QFETCH(Finals, finals);
-    if (!finals.contains(m_windowManager))
+    Finals known;
+    for (const Final &final : finals) {
+        if (final.windowManager == m_windowManager)
+            known.append(final);
+    }
+    if (known.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no places known under %1").arg(m_windowManager)));
-    const Final expected = finals.value(m_windowManager);
 
     std::unique_ptr<QWidget> shown;
     QWidget *opened = nullptr;
@@ -298,11 +323,16 @@ void MappingTest::mappedAtItsFinalSize()
     opened->show();
     // Framed by the window manager and at its final place on the server; a window
     // that never gets there fails here.
+    const Final *reached = nullptr;
     const bool settled = QTest::qWaitFor(
         [&] {
             m_server.pump();
-            return watched.mapped && m_server.extents(watched.window) == expected.frame
-                   && m_server.clientOnScreen(watched) == expected.client;
+            for (const Final &final : known) {
+                if (watched.mapped && m_server.extents(watched.window) == final.frame
+                    && m_server.clientOnScreen(watched) == final.client)
+                    reached = &final;
+            }
+            return reached != nullptr;
         },
         10000);
     const QString seen = QStringLiteral("under %1: mapped at %2x%3, then resized to %4; client %5, frame %6")
@@ -312,12 +342,13 @@ void MappingTest::mappedAtItsFinalSize()
                              .arg(Describe(watched.resizes), Describe(m_server.clientOnScreen(watched)),
                                   Describe(m_server.extents(watched.window)));
     qInfo("%s", qPrintable(seen));
-    QVERIFY2(settled, qPrintable(QStringLiteral("not at client %1, frame %2 ")
-                                     .arg(Describe(expected.client), Describe(expected.frame))
-                                 + seen));
-    // Where the window manager answers no request for the frame, the first window alone
-    // learns its frame after its map.
-    if (window != Window::Title || m_server.answersFrameRequests())
+    QStringList places;
+    for (const Final &final : known)
+        places << QStringLiteral("client %1, frame %2").arg(Describe(final.client), Describe(final.frame));
+    QVERIFY2(settled, qPrintable(QStringLiteral("not at %1 ").arg(places.join(QStringLiteral(" or "))) + seen));
+    // Where the window manager answers no request for the frame, or answers one other
+    // than it gives, the first window alone learns its frame after its map.
+    if (window != Window::Title || (m_server.answersFrameRequests() && !reached->answerDiffers))
         QVERIFY2(watched.resizes.empty(), qPrintable(seen));
 }
 
