@@ -114,9 +114,13 @@ public:
         }
         // Qt 6.11's Wayland decoration has its margins only after the show, before
         // the first frame, with no move or resize to tell of them: the update before
-        // that frame does.
+        // that frame does. Only that one: a frame the compositor draws keeps the
+        // filter on, and later updates come with every paint.
+        const bool firstUpdate = event->type() == QEvent::UpdateRequest && !m_updated;
+        if (event->type() == QEvent::UpdateRequest)
+            m_updated = true;
         if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize
-            || event->type() == QEvent::UpdateRequest) {
+            || firstUpdate) {
             const QMargins frame = FrameMargins(m_window);
             if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
                 apply(frame);
@@ -187,6 +191,8 @@ private:
     WindowSizing m_sizing;
     bool m_fromWindowManager = false;
     bool m_answered = false;
+    // Whether the window has had its first update, before its first frame.
+    bool m_updated = false;
     std::chrono::steady_clock::time_point m_answerDue;
     QMargins m_frame;
     bool m_placed = false;
